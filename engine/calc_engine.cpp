@@ -1,0 +1,140 @@
+#include "calc_engine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "number_text.h"
+
+namespace zentavo {
+namespace {
+
+constexpr std::size_t kVisibleLevels = 7;
+
+}  // namespace
+
+CalcEngine::CalcEngine(MessageSink& messages, SettingsPort& settings)
+    : messages_(messages), settings_(settings) {}
+
+void CalcEngine::Run(Command command) {
+    switch (command.op) {
+        case Op::Digit:
+            return DigitKey(command.index);
+        case Op::Decimal:
+            return DecimalKey();
+        case Op::Exponent:
+            return ExponentKey();
+        case Op::ChangeSign:
+            return ChangeSignKey();
+        case Op::Pi:
+            return PiKey();
+        case Op::Enter:
+            return EnterKey();
+        case Op::Swap:
+            return SwapKey();
+        case Op::Drop:
+            return DropKey();
+        case Op::Arithmetic:
+            return ArithmeticKey(command.index);
+        case Op::Function:
+            return FunctionKey(command.index);
+        case Op::Shift:
+            return ToggleShift(command.index);
+        case Op::AngleMode:
+            return ToggleAngleMode();
+        case Op::Constant:
+            return ConstantsItem(command.index);
+        case Op::Keyboard:
+            return KeyBoard(command.index);
+    }
+}
+
+void CalcEngine::KeyBoard(int keyAscii) {
+    switch (keyAscii) {
+        case '\b':
+            return DropKey();
+        case '\r':
+            return EnterKey();
+        case '*':
+            return ArithmeticKey(1);
+        case '+':
+            return ArithmeticKey(3);
+        case '-':
+            return ArithmeticKey(2);
+        case '.':
+            return DecimalKey();
+        case '/':
+            return ArithmeticKey(0);
+        default:
+            if (keyAscii >= '0' && keyAscii <= '9') {
+                DigitKey(keyAscii - '0');
+            }
+    }
+}
+
+void CalcEngine::RefreshStack() {
+    const auto shown = std::min<std::size_t>(std::max<std::int16_t>(stackCount_, 0), kVisibleLevels);
+    for (std::size_t n = 1; n <= shown; ++n) {
+        setLine(n, FormatValue(values_.at(n)));
+    }
+}
+
+void CalcEngine::Stack_Move_Up() {
+    if (stackCount_ >= std::numeric_limits<std::int16_t>::max() - 1) {
+        throw EngineError(ErrorKind::Overflow);  // the new size no longer fits in 16 bits
+    }
+    values_.moveUp(static_cast<std::size_t>(std::max<std::int16_t>(stackCount_, 0)));
+}
+
+void CalcEngine::Stack_Move_Down(std::int16_t nval) {
+    if (nval < 1) {
+        throw EngineError(ErrorKind::IndexOutOfRange);
+    }
+    const auto level = static_cast<std::size_t>(nval);
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(stackCount_, 0));
+    values_.moveDown(level, count);
+    for (std::size_t i = level; i < count && i <= kVisibleLevels; ++i) {
+        setLine(i, FormatValue(values_.at(i)));
+        setLine(i + 1, "");  // below level 7 this is the spare line
+    }
+}
+
+void CalcEngine::argStack0() {
+    setLine(1, entry());
+    setLine(0, "");
+    ++stackCount_;
+    RefreshStack();
+}
+
+void CalcEngine::ShowLevel1() { setLine(1, FormatValue(values_.at(1))); }
+
+void CalcEngine::CloseBinaryGap() {
+    --stackCount_;
+    if (stackCount_ == 1) {
+        setLine(2, "");
+    }
+}
+
+void CalcEngine::Error_Message(const std::string& title, const std::string& msg,
+                               std::int16_t /*helpval*/) {
+    messages_.showMessage("Zentavo - " + title, msg);
+}
+
+bool CalcEngine::reportFailure(const EngineError& error) {
+    if (error.kind() == ErrorKind::Overflow) {
+        Error_Message("Error", "Overflow", 0);
+    } else if (error.kind() == ErrorKind::DivisionByZero) {
+        Error_Message("Error", "Division by zero", 0);
+    } else {
+        return false;
+    }
+    // Level 1 takes back the value its line shows. A line that cannot be read back
+    // (the text of the largest double) leaves the value as it was.
+    try {
+        const double shown = StrictValue(level(1));
+        values_.set(1, shown);
+    } catch (const EngineError&) {
+    }
+    return true;
+}
+
+}  // namespace zentavo

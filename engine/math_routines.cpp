@@ -1,0 +1,119 @@
+#include "math_routines.h"
+
+#include <cmath>
+
+#include "engine_error.h"
+
+namespace zentavo::math {
+
+double Pi() { return 4 * std::atan(1.0); }
+
+double Finite(double result) {
+    if (!std::isfinite(result)) {
+        throw EngineError(ErrorKind::Overflow);
+    }
+    return result;
+}
+
+double Power(double base, double exponent) {
+    if (base == 0 && exponent < 0) {
+        throw EngineError(ErrorKind::DivisionByZero);
+    }
+    const double result = std::pow(base, exponent);
+    if (std::isnan(result)) {
+        throw EngineError(ErrorKind::InvalidArgument);
+    }
+    return Finite(result);
+}
+
+double Exponential(double x) { return Finite(std::exp(x)); }
+
+namespace {
+
+double Logarithm(double x) {
+    if (x <= 0) {
+        throw EngineError(ErrorKind::InvalidArgument);
+    }
+    return std::log(x);
+}
+
+double SquareRoot(double x) {
+    if (x < 0) {
+        throw EngineError(ErrorKind::InvalidArgument);
+    }
+    return std::sqrt(x);
+}
+
+}  // namespace
+
+double NatLog(double x) { return Logarithm(x); }
+
+double Log10(double x) {
+    const double t = std::log(10.0);
+    return Logarithm(x) / t;
+}
+
+double XRTY(double x, double y) {
+    if (x == 0) {
+        throw EngineError(ErrorKind::DivisionByZero);
+    }
+    const double r = Finite(1 / x);
+    return Power(y, r);
+}
+
+double Hcos(double x) {
+    const double t = Exponential(-x);
+    return Finite((Exponential(x) + t) / 2);
+}
+
+double Hsin(double x) {
+    const double t = Exponential(-x);
+    return Finite((Exponential(x) - t) / 2);
+}
+
+double Htan(double x) {
+    const double a = Exponential(-x);
+    const double b = Exponential(x);
+    const double c = Exponential(-x);
+    return Finite((Exponential(x) - a) / (b + c));
+}
+
+double Inverse(double x, MessageReporter& reporter) {
+    if (x == 0) {
+        reporter.report("Error", "Division by zero");
+        return x;
+    }
+    return Finite(1 / x);
+}
+
+double Arcsin(double x, MessageReporter& reporter) {
+    if (x == -1) {
+        return -2 * std::atan(1.0);
+    }
+    if (x == 1) {
+        return 2 * std::atan(1.0);
+    }
+    if (x > 1) {
+        reporter.report("ASIN Error", "Infinite result");
+        return x;
+    }
+    return std::atan(x / SquareRoot((-x) * x + 1));
+}
+
+double Arccos(double x, MessageReporter& reporter) {
+    if (x == -1) {
+        return 4 * std::atan(1.0);
+    }
+    if (x == 1) {
+        return 0;
+    }
+    if (x > 1) {
+        reporter.report("ACOS Error", "Infinite result");
+        return x;
+    }
+    const double s = SquareRoot((-x) * x + 1);
+    const double h = std::atan(1.0);
+    return std::atan(-x / s) + 2 * h;
+}
+
+}  // namespace zentavo::math

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+namespace zentavo {
+
+// The array of stack values, seen as elements 1 to size() with element 1 the top of the
+// stack. Elements above the stack's count are spare and keep stale values.
+//
+// The elements are kept in two parts so that pushing and dropping never move the values
+// below: elements 1 to boundary in a deque (element 1 first) and the rest in a vector with
+// the element next to the boundary last. The boundary follows the stack's count, which
+// changes by one per key, so every operation costs constant time, amortised.
+class ValueStack {
+public:
+    std::size_t size() const { return upper_.size() + lower_.size(); }
+
+    // Element n, 1-based; throws EngineError(IndexOutOfRange) outside 1 to size().
+    double at(std::size_t n) const;
+    void set(std::size_t n, double value);
+
+    // Opens a slot at element 1 for a stack of `count` values: the array becomes exactly
+    // count + 2 elements long, elements 1 to count move one deeper, element 1 keeps its
+    // value, and element count + 2 keeps its former value (0 when it did not exist).
+    void moveUp(std::size_t count);
+
+    // Removes element `level` of a stack of `count` values: elements level + 1 to count
+    // move one up; the size and every element from count on stay as they were.
+    void moveDown(std::size_t level, std::size_t count);
+
+    // The array as a single element holding 0.
+    void resetToZero();
+
+    // Every element, element 1 first.
+    std::vector<double> elements() const;
+
+private:
+    void placeBoundary(std::size_t boundary);
+    double& element(std::size_t n);
+
+    std::deque<double> upper_;   // elements 1 .. upper_.size()
+    std::vector<double> lower_;  // the elements beyond, the shallowest one last
+};
+
+}  // namespace zentavo
