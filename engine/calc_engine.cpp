@@ -72,7 +72,8 @@ void CalcEngine::KeyBoard(int keyAscii) {
 }
 
 void CalcEngine::RefreshStack() {
-    const auto shown = std::min<std::size_t>(std::max<std::int16_t>(stackCount_, 0), kVisibleLevels);
+    const auto shown =
+        std::min<std::size_t>(std::max<std::int16_t>(stackCount_, 0), kVisibleLevels);
     for (std::size_t n = 1; n <= shown; ++n) {
         setLine(n, FormatValue(values_.at(n)));
     }
@@ -105,7 +106,9 @@ void CalcEngine::argStack0() {
     RefreshStack();
 }
 
-void CalcEngine::ShowLevel1() { setLine(1, FormatValue(values_.at(1))); }
+void CalcEngine::ShowLevel1() {
+    setLine(1, FormatValue(values_.at(1)));
+}
 
 void CalcEngine::CloseBinaryGap() {
     --stackCount_;

@@ -20,7 +20,7 @@ namespace zentavo {
 // does to them. It knows nothing of widgets: a front end runs keys, then re-reads the
 // display model.
 class CalcEngine : private math::MessageReporter {
-public:
+  public:
     CalcEngine(MessageSink& messages, SettingsPort& settings);
 
     // The display model.
@@ -78,7 +78,7 @@ public:
     // Shows a message box captioned "Zentavo - " + title. helpval is unused.
     void Error_Message(const std::string& title, const std::string& msg, std::int16_t helpval);
 
-private:
+  private:
     void report(const std::string& title, const std::string& text) override;
 
     const std::string& entry() const { return display_.stack(0); }

@@ -38,7 +38,7 @@ inline constexpr std::size_t kLabelledKeyCount = 8;
 // The text lines of the display and the faces of the labelled keys. Text set into a line
 // is cut to the line's capacity.
 class DisplayModel {
-public:
+  public:
     static constexpr std::size_t kStackLines = 9;  // entry, levels 1 to 7, spare
     static constexpr std::size_t kTopLines = 2;    // status, clock
     static constexpr std::size_t kEntryCapacity = 100;
@@ -56,7 +56,7 @@ public:
 
     static std::size_t capacity(std::size_t stackLine);
 
-private:
+  private:
     std::array<std::string, kStackLines> stack_;
     std::array<std::string, kTopLines> top_;
     std::array<KeyFace, kLabelledKeyCount> faces_;

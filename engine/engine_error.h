@@ -8,11 +8,11 @@ namespace zentavo {
 enum class ErrorKind { Overflow, DivisionByZero, InvalidArgument, InvalidNumber, IndexOutOfRange };
 
 class EngineError : public std::runtime_error {
-public:
+  public:
     explicit EngineError(ErrorKind kind);
     ErrorKind kind() const noexcept { return kind_; }
 
-private:
+  private:
     ErrorKind kind_;
 };
 

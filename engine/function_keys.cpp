@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kFunctionKeys = 6;
 
-bool IsTrigonometric(int index) { return index <= 2; }
+bool IsTrigonometric(int index) {
+    return index <= 2;
+}
 
 // XrtY and Y^X take a second operand from the line below the first.
 bool TakesTwoOperands(int index, Layer layer) {

@@ -28,7 +28,9 @@ constexpr double kShiftedPoints = 8;
 constexpr double kDropPoints = 10;
 constexpr double kRightLayerKey5Points = 10;
 
-LabelledKey FunctionKey(std::size_t index) { return static_cast<LabelledKey>(index); }
+LabelledKey FunctionKey(std::size_t index) {
+    return static_cast<LabelledKey>(index);
+}
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 
 namespace zentavo::math {
 
-double Pi() { return 4 * std::atan(1.0); }
+double Pi() {
+    return 4 * std::atan(1.0);
+}
 
 double Finite(double result) {
     if (!std::isfinite(result)) {
@@ -26,7 +28,9 @@ double Power(double base, double exponent) {
     return Finite(result);
 }
 
-double Exponential(double x) { return Finite(std::exp(x)); }
+double Exponential(double x) {
+    return Finite(std::exp(x));
+}
 
 namespace {
 
@@ -46,7 +50,9 @@ double SquareRoot(double x) {
 
 }  // namespace
 
-double NatLog(double x) { return Logarithm(x); }
+double NatLog(double x) {
+    return Logarithm(x);
+}
 
 double Log10(double x) {
     const double t = std::log(10.0);

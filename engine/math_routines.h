@@ -13,7 +13,7 @@ namespace math {
 
 // Whoever shows a routine's message: Error_Message(title, text) of the engine.
 class MessageReporter {
-public:
+  public:
     virtual ~MessageReporter() = default;
     virtual void report(const std::string& title, const std::string& text) = 0;
 };

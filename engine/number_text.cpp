@@ -14,7 +14,9 @@ constexpr int kSignificantDigits = 15;
 constexpr int kLowestFixed = -5;
 constexpr int kHighestFixed = 14;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t DigitRun(std::string_view text, std::size_t pos) {
     std::size_t end = pos;
@@ -46,9 +48,8 @@ long long DecimalMagnitude(std::string_view number) {
         // An exponent far beyond the double range needs only its sign to decide.
         const std::string_view exponent = number.substr(pos + 1);
         long long value = 0;
-        const auto result =
-            std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0),
-                            exponent.data() + exponent.size(), value);
+        const auto result = std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0),
+                                            exponent.data() + exponent.size(), value);
         if (result.ec == std::errc::result_out_of_range) {
             value = exponent.front() == '-' ? -1'000'000 : 1'000'000;
         }

@@ -9,7 +9,7 @@ namespace zentavo {
 
 // Shows one message to the user and returns when the user has seen it.
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     // `caption` is the whole caption ("Zentavo - Error"), `text` the message.
     virtual void showMessage(const std::string& caption, const std::string& text) = 0;
@@ -17,7 +17,7 @@ public:
 
 // Reads and writes the user's stored preferences by value name.
 class SettingsPort {
-public:
+  public:
     virtual ~SettingsPort() = default;
     // The value read as a boolean; nothing when it is missing or does not convert.
     virtual std::optional<bool> readBoolean(const std::string& valueName) = 0;

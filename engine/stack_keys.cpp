@@ -17,7 +17,9 @@ void CalcEngine::DigitKey(int digit) {
     }
 }
 
-void CalcEngine::DecimalKey() { setLine(0, entry() + '.'); }
+void CalcEngine::DecimalKey() {
+    setLine(0, entry() + '.');
+}
 
 void CalcEngine::ExponentKey() {
     if (entry().empty()) {

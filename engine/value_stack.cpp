@@ -20,7 +20,9 @@ double& ValueStack::element(std::size_t n) {
     return n <= upper_.size() ? upper_[n - 1] : lower_[lower_.size() - (n - upper_.size())];
 }
 
-void ValueStack::set(std::size_t n, double value) { element(n) = value; }
+void ValueStack::set(std::size_t n, double value) {
+    element(n) = value;
+}
 
 void ValueStack::placeBoundary(std::size_t boundary) {
     boundary = std::min(boundary, size());

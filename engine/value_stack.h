@@ -14,7 +14,7 @@ namespace zentavo {
 // the element next to the boundary last. The boundary follows the stack's count, which
 // changes by one per key, so every operation costs constant time, amortised.
 class ValueStack {
-public:
+  public:
     std::size_t size() const { return upper_.size() + lower_.size(); }
 
     // Element n, 1-based; throws EngineError(IndexOutOfRange) outside 1 to size().
@@ -36,7 +36,7 @@ public:
     // Every element, element 1 first.
     std::vector<double> elements() const;
 
-private:
+  private:
     void placeBoundary(std::size_t boundary);
     double& element(std::size_t n);
 

@@ -1,0 +1,68 @@
+#include "engine_fixture.h"
+
+#include <sstream>
+
+#include "key_tokens.h"
+
+namespace zentavo::testing {
+
+std::optional<bool> MemorySettings::readBoolean(const std::string& valueName) {
+    const auto found = stored.find(valueName);
+    if (found == stored.end()) {
+        return std::nullopt;
+    }
+    if (found->second == "True") {
+        return true;
+    }
+    if (found->second == "False") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+EngineState Capture(const CalcEngine& engine) {
+    EngineState state;
+    for (std::size_t line = 0; line < DisplayModel::kStackLines; ++line) {
+        state.stackLines.push_back(engine.txtStack(line));
+    }
+    for (std::size_t line = 0; line < DisplayModel::kTopLines; ++line) {
+        state.topLines.push_back(engine.txtTop(line));
+    }
+    state.count = engine.StackCount();
+    state.values = engine.StackValuesElements();
+    state.shiftLeft = engine.ShiftLeft();
+    state.shiftRight = engine.ShiftRight();
+    state.degrees = engine.DegreesMode();
+    for (std::size_t key = 0; key < kLabelledKeyCount; ++key) {
+        state.faces.push_back(engine.face(static_cast<LabelledKey>(key)));
+    }
+    return state;
+}
+
+std::string Levels(const CalcEngine& engine) {
+    std::string joined = engine.txtStack(1);
+    for (std::size_t level = 2; level <= 7; ++level) {
+        joined += "|" + engine.txtStack(level);
+    }
+    return joined;
+}
+
+void EngineTest::Press(const std::string& script) {
+    std::istringstream tokens(script);
+    for (const std::string& token : keys::ReadTokens(tokens)) {
+        const auto command = keys::ParseToken(token);
+        ASSERT_TRUE(command) << "no key named " << token;
+        engine.Run(*command);
+    }
+}
+
+void EngineTest::Load() {
+    engine.ClearShiftFlags();
+    engine.LoadAngleMode();
+}
+
+Message Shown(const std::string& title, const std::string& text) {
+    return {"Zentavo - " + title, text};
+}
+
+}  // namespace zentavo::testing

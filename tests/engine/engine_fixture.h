@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc_engine.h"
+
+namespace zentavo::testing {
+
+struct Message {
+    std::string caption;
+    std::string text;
+    bool operator==(const Message&) const = default;
+};
+
+class RecordedMessages : public MessageSink {
+  public:
+    void showMessage(const std::string& caption, const std::string& text) override {
+        shown.push_back({caption, text});
+    }
+    std::vector<Message> shown;
+};
+
+// An in-memory store that knows only the boolean texts the engine writes.
+class MemorySettings : public SettingsPort {
+  public:
+    std::optional<bool> readBoolean(const std::string& valueName) override;
+    void writeText(const std::string& valueName, const std::string& text) override {
+        stored[valueName] = text;
+    }
+    std::map<std::string, std::string> stored;
+};
+
+// Everything a key can change, to compare before and after.
+struct EngineState {
+    std::vector<std::string> stackLines;
+    std::vector<std::string> topLines;
+    std::int16_t count = 0;
+    std::vector<double> values;
+    bool shiftLeft = false;
+    bool shiftRight = false;
+    bool degrees = false;
+    std::vector<KeyFace> faces;
+    bool operator==(const EngineState&) const = default;
+};
+
+EngineState Capture(const CalcEngine& engine);
+
+// The level lines 1 to 7 joined with "|", for compact expectations.
+std::string Levels(const CalcEngine& engine);
+
+class EngineTest : public ::testing::Test {
+  protected:
+    // Plays a script of key player tokens, e.g. "2 ENTER 3 +".
+    void Press(const std::string& script);
+    // Starts as the window does: no layer armed, angle mode from the store.
+    void Load();
+
+    RecordedMessages messages;
+    MemorySettings settings;
+    CalcEngine engine{messages, settings};
+};
+
+Message Shown(const std::string& title, const std::string& text);
+
+}  // namespace zentavo::testing

@@ -1,0 +1,108 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "value_stack.h"
+
+namespace zentavo::testing {
+namespace {
+
+TEST_F(EngineTest, MoveUpOnEmptyStackMakesTwoElements) {
+    engine.Stack_Move_Up();
+    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{0, 0}));
+    EXPECT_EQ(engine.StackCount(), 0);
+}
+
+TEST_F(EngineTest, PushesKeepOneSpareElement) {
+    Press("1 ENTER 2 ENTER 3 ENTER");
+    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{3, 2, 1, 0}));
+    engine.Stack_Move_Up();
+    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{3, 3, 2, 1, 0}));
+    EXPECT_EQ(engine.StackCount(), 3);
+    EXPECT_EQ(Levels(engine), "3|2|1||||");
+}
+
+TEST_F(EngineTest, DropsKeepSizeAndStaleValues) {
+    Press("1 ENTER 2 ENTER 3 ENTER DROP DROP");
+    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{1, 1, 1, 0}));
+    Press("7 ENTER");
+    // A push shrinks the array back to one spare element, keeping the old second spare.
+    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{7, 1, 1}));
+}
+
+TEST_F(EngineTest, MoveDownBelowLevel7WritesNoLineButMovesValues) {
+    for (int v = 1; v <= 10; ++v) {
+        Press(std::to_string(v % 10) + " ENTER");
+    }
+    engine.Stack_Move_Down(1);
+    EXPECT_EQ(Levels(engine), "9|8|7|6|5|4|3");
+    EXPECT_EQ(engine.txtStack(8), "");
+    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 0}));
+    EXPECT_EQ(engine.StackCount(), 10);
+}
+
+TEST_F(EngineTest, MoveDownOfTheTopLevelChangesNothing) {
+    Press("1 ENTER 2 ENTER");
+    const EngineState before = Capture(engine);
+    engine.Stack_Move_Down(2);
+    EXPECT_EQ(Capture(engine), before);
+}
+
+TEST_F(EngineTest, RefreshWithEmptyStackWritesNothing) {
+    Press("1 ENTER DROP");
+    engine.Stack_Move_Up();
+    const EngineState before = Capture(engine);
+    engine.RefreshStack();
+    EXPECT_EQ(Capture(engine), before);
+}
+
+TEST(DisplayModel, CutsTextToEachLinesCapacity) {
+    DisplayModel display;
+    const std::string long_text(150, '7');
+    for (std::size_t line = 0; line < DisplayModel::kStackLines; ++line) {
+        display.setStack(line, long_text);
+    }
+    EXPECT_EQ(display.stack(0).size(), 100u);
+    for (std::size_t line = 1; line <= 6; ++line) {
+        EXPECT_EQ(display.stack(line).size(), 35u);
+    }
+    EXPECT_EQ(display.stack(7).size(), 150u);
+    EXPECT_EQ(display.stack(8).size(), 150u);
+}
+
+// The two-part storage must look exactly like a plain array moved element by element.
+TEST(ValueStack, MatchesAPlainArrayUnderMixedOperations) {
+    ValueStack stack;
+    std::vector<double> plain;
+    std::size_t count = 0;
+    double next = 1;
+    const auto check = [&] { ASSERT_EQ(stack.elements(), plain) << "count " << count; };
+    for (int step = 0; step < 400; ++step) {
+        const int action = (step * 7 + step / 13) % 5;
+        if (action <= 1 || count < 2) {
+            std::vector<double> resized(plain);
+            resized.resize(count + 2, 0.0);
+            for (std::size_t n = count; n >= 1; --n) {
+                resized[n] = resized[n - 1];
+            }
+            plain = resized;
+            stack.moveUp(count);
+            stack.set(1, next);
+            plain[0] = next++;
+            ++count;
+        } else {
+            const std::size_t level = action == 2 ? 1 : 2;
+            for (std::size_t i = level; i < count; ++i) {
+                plain[i - 1] = plain[i];
+            }
+            stack.moveDown(level, count);
+            --count;
+        }
+        check();
+    }
+}
+
+}  // namespace
+}  // namespace zentavo::testing

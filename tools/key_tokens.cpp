@@ -1,0 +1,99 @@
+#include "key_tokens.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <sstream>
+
+namespace zentavo::keys {
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    Command command;
+};
+
+constexpr std::array<NamedKey, 14> kNamedKeys{{
+    {".", {Op::Decimal}},
+    {"EEX", {Op::Exponent}},
+    {"CHS", {Op::ChangeSign}},
+    {"PI", {Op::Pi}},
+    {"ENTER", {Op::Enter}},
+    {"SWP", {Op::Swap}},
+    {"DROP", {Op::Drop}},
+    {"/", {Op::Arithmetic, 0}},
+    {"*", {Op::Arithmetic, 1}},
+    {"-", {Op::Arithmetic, 2}},
+    {"+", {Op::Arithmetic, 3}},
+    {"SHIFTL", {Op::Shift, 1}},
+    {"SHIFTR", {Op::Shift, 2}},
+    {"DEGRAD", {Op::AngleMode}},
+}};
+
+// Keys of an array: a prefix followed by the index, written without leading zeros.
+struct KeyFamily {
+    std::string_view prefix;
+    Op op;
+    int highestIndex;
+};
+
+constexpr std::array<KeyFamily, 4> kKeyFamilies{{
+    {"", Op::Digit, 9},
+    {"F", Op::Function, 5},
+    {"C", Op::Constant, 23},
+    {"K", Op::Keyboard, 0xFFFF},
+}};
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+std::optional<int> CanonicalIndex(std::string_view text) {
+    int index = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        std::to_string(index) != text) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+}  // namespace
+
+std::optional<Command> ParseToken(std::string_view token) {
+    const std::string upper = UpperCase(token);
+    for (const NamedKey& key : kNamedKeys) {
+        if (upper == key.name) {
+            return key.command;
+        }
+    }
+    for (const KeyFamily& family : kKeyFamilies) {
+        if (!upper.starts_with(family.prefix)) {
+            continue;
+        }
+        const auto index = CanonicalIndex(std::string_view(upper).substr(family.prefix.size()));
+        if (index && *index <= family.highestIndex) {
+            return Command{family.op, *index};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ReadTokens(std::istream& script) {
+    std::vector<std::string> tokens;
+    std::string line;
+    while (std::getline(script, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string word;
+        while (words >> word) {
+            tokens.push_back(word);
+        }
+    }
+    return tokens;
+}
+
+}  // namespace zentavo::keys

@@ -1,0 +1,147 @@
+// zentavo-keys: plays key presses on the calculator engine and prints the display.
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc_engine.h"
+#include "conversions.h"
+#include "display_dump.h"
+#include "key_tokens.h"
+#include "settings_store.h"
+
+namespace {
+
+using zentavo::keys::ShownMessage;
+
+constexpr int kUsageError = 2;
+
+constexpr std::string_view kUsage =
+    "Usage: zentavo-keys [--json] [--trace] [TOKEN ...]\n"
+    "Plays calculator keys and prints the display. With no TOKEN, reads tokens from\n"
+    "standard input (whitespace-separated; '#' starts a comment).\n"
+    "Tokens (any letter case): 0-9 . EEX CHS PI ENTER SWP DROP / * - +\n"
+    "  F0-F5 SHIFTL SHIFTR DEGRAD C0-C23 K<code> (a typed character code, e.g. K13)\n"
+    "  --json   print JSON Lines instead of text\n"
+    "  --trace  print the display after every key\n";
+
+// Messages go to standard error as they are shown and are kept for the JSON output.
+class RecordingSink : public zentavo::MessageSink {
+  public:
+    void showMessage(const std::string& caption, const std::string& text) override {
+        std::cerr << caption << ": " << text << '\n';
+        shown_.push_back({caption, text});
+    }
+    std::vector<ShownMessage> takeShown() { return std::exchange(shown_, {}); }
+
+  private:
+    std::vector<ShownMessage> shown_;
+};
+
+// The calculator's own stored preferences, shared with the calculator window.
+class StoreSettingsPort : public zentavo::SettingsPort {
+  public:
+    std::optional<bool> readBoolean(const std::string& valueName) override {
+        return zentavo::settings::AsBoolean(zentavo::settings::ReadValue(valueName));
+    }
+    void writeText(const std::string& valueName, const std::string& text) override {
+        zentavo::settings::WriteValue(valueName, text);
+    }
+};
+
+struct Options {
+    bool json = false;
+    bool trace = false;
+    bool fromArguments = false;
+    std::vector<std::string> tokens;
+};
+
+std::optional<Options> ParseArguments(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--json") {
+            options.json = true;
+        } else if (argument == "--trace") {
+            options.trace = true;
+        } else if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else if (argument.starts_with("--")) {
+            std::cerr << "zentavo-keys: unknown option '" << argument << "'\n" << kUsage;
+            return std::nullopt;
+        } else {
+            options.tokens.emplace_back(argument);
+        }
+    }
+    options.fromArguments = !options.tokens.empty();
+    if (!options.fromArguments) {
+        options.tokens = zentavo::keys::ReadTokens(std::cin);
+    }
+    return options;
+}
+
+std::optional<std::vector<zentavo::Command>> CheckTokens(const std::vector<std::string>& tokens) {
+    std::vector<zentavo::Command> commands;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto command = zentavo::keys::ParseToken(tokens[i]);
+        if (!command) {
+            std::cerr << "zentavo-keys: unknown token '" << tokens[i] << "' at position " << i + 1
+                      << '\n';
+            return std::nullopt;
+        }
+        commands.push_back(*command);
+    }
+    return commands;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const auto options = ParseArguments(argc, argv);
+    if (!options) {
+        return kUsageError;
+    }
+    const auto commands = CheckTokens(options->tokens);
+    if (!commands) {
+        return kUsageError;
+    }
+
+    RecordingSink messages;
+    StoreSettingsPort settings;
+    zentavo::CalcEngine engine(messages, settings);
+    engine.ClearShiftFlags();
+    engine.LoadAngleMode();
+
+    std::vector<ShownMessage> allShown;
+    const auto print = [&](const std::optional<std::string>& key,
+                           const std::vector<ShownMessage>& shown) {
+        if (options->json) {
+            std::cout << zentavo::keys::DisplayJson(engine, key, shown).dump() << '\n';
+        } else {
+            if (options->trace) {
+                std::cout << "> " << key.value_or("") << '\n';
+            }
+            std::cout << zentavo::keys::DisplayText(engine);
+        }
+    };
+
+    for (std::size_t i = 0; i < commands->size(); ++i) {
+        engine.Run((*commands)[i]);
+        std::vector<ShownMessage> shown = messages.takeShown();
+        if (options->trace) {
+            print(options->tokens[i], shown);
+        }
+        allShown.insert(allShown.end(), shown.begin(), shown.end());
+    }
+    if (!options->trace) {
+        const std::optional<std::string> lastKey =
+            options->tokens.empty() ? std::nullopt : std::optional(options->tokens.back());
+        print(lastKey, allShown);
+    }
+    return 0;
+}
