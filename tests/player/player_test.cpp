@@ -1,0 +1,133 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "player_run.h"
+
+namespace zentavo::testing {
+namespace {
+
+class Player : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("zentavo-player-" + std::to_string(::getpid()) + "-" + test->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "config");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    PlayerRun Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+        return RunPlayer(arguments, input, folder_ / "config");
+    }
+
+    static std::vector<nlohmann::json> Lines(const std::string& out) {
+        std::vector<nlohmann::json> lines;
+        std::istringstream stream(out);
+        std::string line;
+        while (std::getline(stream, line)) {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+        return lines;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(Player, PrintsTheDisplayAsText) {
+    const PlayerRun run = Run({"2", "ENTER", "3", "+", "1", "."});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "  RAD\n7: \n6: \n5: \n4: \n3: \n2: \n1: 5\n1.\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Player, WritesMessagesToStandardError) {
+    const PlayerRun run = Run({"DROP", "5", "+"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              "Zentavo - Drop Error: Too Few Arguments\nZentavo - Error: Too Few Arguments\n");
+}
+
+TEST_F(Player, JsonDescribesTheWholeState) {
+    const PlayerRun run = Run({"--json", "1", "enter", "3", "/", "drop"});
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const nlohmann::json& state = lines[0];
+    EXPECT_EQ(state["key"], "drop");
+    EXPECT_EQ(state["status"], "  RAD");
+    EXPECT_EQ(state["entry"], "");
+    EXPECT_EQ(state["levels"], nlohmann::json::array({"", "", "", "", "", "", ""}));
+    EXPECT_EQ(state["spare"], "");
+    EXPECT_EQ(state["count"], 0);
+    ASSERT_EQ(state["values"].size(), 2u);
+    EXPECT_EQ(state["values"][0].get<double>(), 1.0 / 3);
+    EXPECT_EQ(state["shift"], "none");
+    EXPECT_EQ(state["degrees"], false);
+    EXPECT_EQ(state["captions"],
+              nlohmann::json::parse(R"({"F0":"SIN","F1":"COS","F2":"TAN","F3":"SQR","F4":"Y^X",
+                                        "F5":"1/X","DROP":"⇐","DEGRAD":"Dec"})"));
+    EXPECT_EQ(state["fonts"]["DROP"], nlohmann::json::parse(R"({"face":"Symbol","size":9.75})"));
+    EXPECT_EQ(state["fonts"]["F3"],
+              nlohmann::json::parse(R"({"face":"MS Sans Serif","size":8.25})"));
+    EXPECT_EQ(state["messages"], nlohmann::json::array());
+}
+
+TEST_F(Player, TraceGivesOneObjectPerKeyWithItsMessages) {
+    const PlayerRun run = Run({"--json", "--trace", "ENTER", "5", "ENTER"});
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["key"], "ENTER");
+    EXPECT_EQ(
+        lines[0]["messages"],
+        nlohmann::json::parse(R"([{"title":"Zentavo - DUP Error","text":"Too Few Arguments"}])"));
+    EXPECT_EQ(lines[1]["key"], "5");
+    EXPECT_EQ(lines[1]["entry"], "5");
+    EXPECT_EQ(lines[1]["messages"], nlohmann::json::array());
+    EXPECT_EQ(lines[2]["levels"][0], "5");
+}
+
+TEST_F(Player, NoKeysGivesTheStartDisplayWithNullKey) {
+    const auto lines = Lines(Run({"--json"}).out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0]["key"].is_null());
+    EXPECT_EQ(lines[0]["values"], nlohmann::json::array());
+}
+
+TEST_F(Player, ReadsStandardInputWithComments) {
+    const PlayerRun run = Run({"--json"}, "2 ENTER   # push two\n\t3\n+ # then add\n# DROP\n");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["levels"][0], "5");
+    EXPECT_EQ(lines[0]["key"], "+");
+}
+
+TEST_F(Player, UnknownTokenPlaysNothing) {
+    const PlayerRun run = Run({"2", "ENTER", "FOO", "DROP"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("'FOO'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("position 3"), std::string::npos) << run.err;
+}
+
+TEST_F(Player, UnknownTokenOnStandardInput) {
+    const PlayerRun run = Run({}, "1 2 # fine\nC24\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("'C24'"), std::string::npos) << run.err;
+}
+
+TEST_F(Player, UnknownOptionIsAnError) {
+    const PlayerRun run = Run({"--jsn", "2"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
+}  // namespace zentavo::testing
