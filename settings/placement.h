@@ -17,8 +17,13 @@ struct ScreenTwips {
     float height = 0;
 };
 
+// The window's place is kept as the ratio of its two margins on each axis rather than as
+// coordinates, so that on a screen of another size it keeps its place relative to the
+// screen's edges.
+
 // The margin ratios of a frame: left margin over right margin, top margin over bottom
-// margin. Nothing for a ratio whose divisor (right or bottom margin) is 0.
+// margin. Nothing for a ratio whose division fails: its divisor (right or bottom margin) is
+// 0, or the quotient is beyond single precision.
 struct MarginRatios {
     std::optional<float> horizontal;
     std::optional<float> vertical;
@@ -26,15 +31,18 @@ struct MarginRatios {
 
 MarginRatios PlacementRatios(const FrameTwips& frame, const ScreenTwips& screen);
 
-// The frame moved to the stored ratios: a missing ratio counts as 0; an edge whose
-// division fails (ratio -1) stays where `frame` has it.
+// The frame moved to the stored ratios: a missing ratio counts as 0, which puts that edge
+// against the screen's left (top) edge. An edge whose division fails (ratio -1, or a result
+// beyond single precision) stays where `frame` has it.
 FrameTwips PlacedFrame(const FrameTwips& frame, const ScreenTwips& screen,
                        std::optional<float> horizontal, std::optional<float> vertical);
 
-// Writes "Left" then "Top" for the frame; a ratio whose division fails is not written.
+// Writes "Left" then "Top" for the frame; a ratio whose division fails is not written and the
+// stored value keeps its earlier text.
 void SavePlacement(const FrameTwips& frame, const ScreenTwips& screen);
 
-// Reads "Left" and "Top" and returns the frame moved to them.
+// Reads "Left" and "Top" as single-precision numbers (missing or not a number: 0) and returns
+// the frame moved to them.
 FrameTwips RestorePlacement(const FrameTwips& frame, const ScreenTwips& screen);
 
 }  // namespace zentavo::settings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -7,17 +8,27 @@ namespace zentavo::settings {
 
 // The root of the per-user store. On Windows this is HKEY_CURRENT_USER; elsewhere the
 // store is the INI file QSettings keeps for organisation "Brovane", application
-// "Zentavo" under the XDG config directory.
+// "Zentavo" under the XDG config directory ($XDG_CONFIG_HOME, else ~/.config).
 enum class Root : std::uint32_t { CurrentUser = 0x80000001u };
 
 inline constexpr const char* kKeyPath = "Software\\Brovane\\Zentavo";
 
-// The stored text of valueName, or defaultText when it is missing, cannot be read, or
-// is 1024 characters or longer. Opens the store, reads once and lets it go.
+// The longest stored text a read gives back, in characters.
+inline constexpr std::size_t kLongestText = 1023;
+
+// Texts are UTF-8. keyPath has the form "Software\<organisation>\<application>"; a path of
+// any other form names no store: reads give the default and writes do nothing.
+
+// The stored text of valueName, or defaultText when it is missing, cannot be read, was not
+// stored as a text, or is longer than kLongestText. Opens the store, reads once and lets it
+// go. A store file that is damaged only in part still gives the values that can be read.
 std::string ReadSetting(Root root, const std::string& keyPath, const std::string& valueName,
                         const std::string& defaultText);
 
-// Stores text as valueName. A failed write is not reported.
+// Stores text as valueName, creating the store when it is missing. A failed write is not
+// reported and leaves the stored file as it was; within this run QSettings keeps the text
+// it could not store and gives it to later reads, and stores it with the next write that
+// succeeds.
 void WriteSetting(Root root, const std::string& keyPath, const std::string& valueName,
                   const std::string& text);
 
