@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -74,13 +75,25 @@ double ConvertNumber(std::string_view number) {
     return value;
 }
 
-std::string ExponentText(int exponent) {
-    std::string text = exponent < 0 ? "-" : "+";
-    const std::string digits = std::to_string(std::abs(exponent));
-    if (digits.size() < 2) {
-        text += '0';
+// x in scientific notation with at most 15 significant digits, written into `buffer`.
+// The shortest text that reads back as x is much quicker to make; when it has 15 digits
+// or fewer it is also x rounded to 15 digits, since a normal double lies far closer to it
+// than half a step of the 15-digit grid.
+std::string_view ScientificText(double x, char (&buffer)[32]) {
+    if (std::isnormal(x)) {
+        const auto shortest =
+            std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
+        const std::string_view text(buffer, static_cast<std::size_t>(shortest.ptr - buffer));
+        const auto mantissa = text.substr(0, text.find('e'));
+        const auto digitCount =
+            static_cast<std::size_t>(std::count_if(mantissa.begin(), mantissa.end(), IsDigit));
+        if (digitCount <= kSignificantDigits) {
+            return text;
+        }
     }
-    return text + digits;
+    const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    return {buffer, static_cast<std::size_t>(rounded.ptr - buffer)};
 }
 
 }  // namespace
@@ -130,45 +143,74 @@ std::string FormatValue(double x) {
     if (x == 0) {
         return "0";  // negative zero included
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = scientific.find('e');
+    char scientific[32];
+    const std::string_view written = ScientificText(x, scientific);
+    const std::size_t e = written.find('e');
     if (!std::isfinite(x) || e == std::string_view::npos) {
-        return std::string(scientific);
+        return std::string(written);
     }
 
-    const bool negative = scientific.front() == '-';
-    std::string digits;
-    for (const char c : scientific.substr(0, e)) {
+    // "-d.dddddddddddddde+XX": collect the significant digits without trailing zeros.
+    const bool negative = written.front() == '-';
+    char digits[kSignificantDigits];
+    std::size_t digitCount = 0;
+    for (const char c : written.substr(0, e)) {
         if (IsDigit(c)) {
-            digits += c;
+            digits[digitCount++] = c;
         }
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    while (digitCount > 1 && digits[digitCount - 1] == '0') {
+        --digitCount;
+    }
     int exponent = 0;
-    const std::string_view exponentText = scientific.substr(e + 1);
+    const std::string_view exponentText = written.substr(e + 1);
     std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
                     exponentText.data() + exponentText.size(), exponent);
 
-    std::string text = negative ? "-" : "";
-    if (exponent < kLowestFixed || exponent > kHighestFixed) {
-        text += digits.front();
-        if (digits.size() > 1) {
-            text += '.';
-            text += digits.substr(1);
+    char text[32];
+    std::size_t length = 0;
+    const auto put = [&](char c) { text[length++] = c; };
+    const auto putDigits = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            put(digits[i]);
         }
-        return text + 'E' + ExponentText(exponent);
+    };
+    if (negative) {
+        put('-');
     }
-    if (exponent < 0) {
-        return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent < kLowestFixed || exponent > kHighestFixed) {
+        put(digits[0]);
+        if (digitCount > 1) {
+            put('.');
+            putDigits(1, digitCount);
+        }
+        put('E');
+        put(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) {
+            put('0');
+        }
+        length = static_cast<std::size_t>(
+            std::to_chars(text + length, text + sizeof text, magnitude).ptr - text);
+    } else if (exponent < 0) {
+        put('0');
+        put('.');
+        for (int i = -1; i > exponent; --i) {
+            put('0');
+        }
+        putDigits(0, digitCount);
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        putDigits(0, std::min(digitCount, integerDigits));
+        for (std::size_t i = digitCount; i < integerDigits; ++i) {
+            put('0');
+        }
+        if (digitCount > integerDigits) {
+            put('.');
+            putDigits(integerDigits, digitCount);
+        }
     }
-    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) {
-        return text + digits + std::string(integerDigits - digits.size(), '0');
-    }
-    return text + digits.substr(0, integerDigits) + '.' + digits.substr(integerDigits);
+    return std::string(text, length);
 }
 
 }  // namespace zentavo
