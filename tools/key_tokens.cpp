@@ -55,7 +55,8 @@ std::string UpperCase(std::string_view text) {
 std::optional<int> CanonicalIndex(std::string_view text) {
     int index = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) ||
+        result.ec != std::errc() || result.ptr != text.data() + text.size() ||
         std::to_string(index) != text) {
         return std::nullopt;
     }
