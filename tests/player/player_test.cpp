@@ -108,6 +108,20 @@ TEST_F(Player, ReadsStandardInputWithComments) {
     EXPECT_EQ(lines[0]["key"], "+");
 }
 
+TEST_F(Player, AngleModeCarriesOverToTheNextRun) {
+    ASSERT_EQ(Run({"DEGRAD"}).exitCode, 0);
+    auto lines = Lines(Run({"--json"}).out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["degrees"], true);
+    EXPECT_EQ(lines[0]["status"], "     ");
+    EXPECT_EQ(lines[0]["captions"]["DEGRAD"], "Rad");
+
+    ASSERT_EQ(Run({"DEGRAD"}).exitCode, 0);
+    lines = Lines(Run({"--json", "4", "5", "F2"}).out);
+    EXPECT_EQ(lines[0]["degrees"], false);
+    EXPECT_EQ(lines[0]["levels"][0], "1.61977519054386");
+}
+
 TEST_F(Player, UnknownTokenPlaysNothing) {
     const PlayerRun run = Run({"2", "ENTER", "FOO", "DROP"});
     EXPECT_EQ(run.exitCode, 2);
