@@ -108,6 +108,25 @@ TEST_F(Player, ReadsStandardInputWithComments) {
     EXPECT_EQ(lines[0]["key"], "+");
 }
 
+TEST_F(Player, FunctionShiftAndConstantTokensAct) {
+    const auto lines =
+        Lines(Run({"--json", "--trace", "SHIFTR", "1", "0", "0", "0", "F4", "C19", "shiftl"}).out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0]["shift"], "right");
+    EXPECT_EQ(lines[0]["captions"]["F4"], "LOG");
+    EXPECT_EQ(lines[0]["captions"]["DROP"], "CLR");
+    EXPECT_EQ(lines[0]["fonts"]["F5"],
+              nlohmann::json::parse(R"({"face":"MS Sans Serif","size":10})"));
+    EXPECT_EQ(lines[0]["status"], "  RAD         -->");
+    const nlohmann::json& log = lines[5];
+    EXPECT_EQ(log["levels"][0], "3");
+    EXPECT_EQ(log["values"][0].get<double>(), 2.9999999999999996);
+    EXPECT_EQ(log["shift"], "none");
+    EXPECT_EQ(lines[6]["entry"], "6.6260754E-33");
+    EXPECT_EQ(lines[7]["shift"], "left");
+    EXPECT_EQ(lines[7]["captions"]["F5"], "e^x");
+}
+
 TEST_F(Player, AngleModeCarriesOverToTheNextRun) {
     ASSERT_EQ(Run({"DEGRAD"}).exitCode, 0);
     auto lines = Lines(Run({"--json"}).out);
