@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build bench clean
+.PHONY: run test deps configure build bench fuzz fuzz-smoke clean
 
 run: build
 	$(BUILD)/app/zentavo
@@ -15,6 +15,15 @@ bench: deps
 	cmake --build $(BUILD)-release -j $(JOBS) --target bench_engine
 	$(BUILD)-release/bench/bench_engine
 
+# libFuzzer targets (clang); `make fuzz-smoke` runs each for a minute, and
+# `scripts/fuzz-run.sh SECONDS` for as long as you like.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DZENTAVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+
+fuzz-smoke: fuzz
+	FUZZ_BUILD=$(BUILD)-fuzz scripts/fuzz-run.sh 60
+
 deps:
 	scripts/install-deps.sh
 
@@ -25,4 +34,4 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-release
+	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-fuzz

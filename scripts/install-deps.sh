@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-dejavu-core
     desktop-file-utils appstream
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,75 @@
+// Plays arbitrary bytes as key presses and checks after every key what must always hold
+// between the display lines and the stack.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc_engine.h"
+#include "key_stream.h"
+#include "number_text.h"
+
+namespace {
+
+class NoMessages : public zentavo::MessageSink {
+public:
+    void showMessage(const std::string&, const std::string&) override {}
+};
+
+class MemorySettings : public zentavo::SettingsPort {
+public:
+    std::optional<bool> readBoolean(const std::string&) override { return degrees_; }
+    void writeText(const std::string&, const std::string& text) override {
+        degrees_ = text == "True";
+    }
+
+private:
+    std::optional<bool> degrees_;
+};
+
+void Check(bool condition, const char* what, std::size_t key) {
+    if (!condition) {
+        std::fprintf(stderr, "broken after key %zu: %s\n", key, what);
+        std::abort();
+    }
+}
+
+void CheckInvariants(const zentavo::CalcEngine& engine, std::size_t key) {
+    const int count = engine.StackCount();
+    Check(count >= 0, "negative stack count", key);
+    for (int n = 1; n <= 7; ++n) {
+        const std::string& line = engine.txtStack(static_cast<std::size_t>(n));
+        Check(line.empty() == (n > count), "a level line disagrees with the stack count", key);
+        if (n <= count) {
+            Check(line == zentavo::FormatValue(engine.StackValues(static_cast<std::size_t>(n))),
+                  "a level line does not show its value", key);
+        }
+    }
+    for (int n = 1; n <= count; ++n) {
+        Check(std::isfinite(engine.StackValues(static_cast<std::size_t>(n))),
+              "a value that is not finite", key);
+    }
+    const std::size_t status = engine.txtTop(0).size();
+    Check(status == 5 || status == 17, "status line of the wrong length", key);
+    Check(!(engine.ShiftLeft() && engine.ShiftRight()), "both shift layers armed", key);
+    Check(engine.txtStack(0).size() <= 100, "entry line beyond 100 characters", key);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    NoMessages messages;
+    MemorySettings settings;
+    zentavo::CalcEngine engine(messages, settings);
+    engine.ClearShiftFlags();
+    engine.LoadAngleMode();
+    const std::vector<zentavo::Command> keys = zentavo::fuzz::DecodeKeys(data, size);
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        engine.Run(keys[key]);
+        CheckInvariants(engine, key);
+    }
+    return 0;
+}
