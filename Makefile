@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build bench fuzz fuzz-smoke clean
+.PHONY: run test deps configure build bench test-sanitize fuzz fuzz-smoke clean
 
 run: build
 	$(BUILD)/app/zentavo
@@ -14,6 +14,15 @@ bench: deps
 	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)-release -j $(JOBS) --target bench_engine
 	$(BUILD)-release/bench/bench_engine
+
+# Every test again, built with clang's AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-sanitize -DZENTAVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
 # libFuzzer targets (clang); `make fuzz-smoke` runs each for a minute, and
 # `scripts/fuzz-run.sh SECONDS` for as long as you like.
@@ -34,4 +43,4 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-release $(BUILD)-sanitize $(BUILD)-fuzz
