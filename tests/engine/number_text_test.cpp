@@ -18,6 +18,10 @@ struct Formatted {
     const char* text;
 };
 
+void PrintTo(const Formatted& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class FormatValueTest : public ::testing::TestWithParam<Formatted> {};
 
 TEST_P(FormatValueTest, WritesFifteenSignificantDigits) {
@@ -66,6 +70,10 @@ struct Read {
     double value;
 };
 
+void PrintTo(const Read& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class LeadingValueTest : public ::testing::TestWithParam<Read> {};
 
 TEST_P(LeadingValueTest, ReadsTheLeadingNumber) {
@@ -108,6 +116,10 @@ struct Refused {
     const char* text;
     ErrorKind kind;
 };
+
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class StrictValueRefuses : public ::testing::TestWithParam<Refused> {};
 

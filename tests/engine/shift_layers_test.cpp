@@ -138,6 +138,10 @@ struct StoredMode {
     const char* caption;
 };
 
+void PrintTo(const StoredMode& c, std::ostream* os) {
+    *os << c.stored.value_or("(missing)");
+}
+
 class LoadAngleMode : public EngineTest, public ::testing::WithParamInterface<StoredMode> {};
 
 TEST_P(LoadAngleMode, FromTheStoredValue) {

@@ -12,6 +12,10 @@ struct TokenCase {
     Command command;
 };
 
+void PrintTo(const TokenCase& c, std::ostream* os) {
+    *os << c.token;
+}
+
 class KnownTokens : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(KnownTokens, NameTheirKey) {
