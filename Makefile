@@ -12,8 +12,9 @@ test: build
 
 bench: deps
 	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)-release -j $(JOBS) --target bench_engine
+	cmake --build $(BUILD)-release -j $(JOBS) --target bench_engine make_key_stream zentavo-keys
 	$(BUILD)-release/bench/bench_engine
+	bench/player_speed.sh $(BUILD)-release
 
 # Every test again, built with clang's AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

@@ -1,5 +1,6 @@
 // Times the stack keys at a shallow and a deep stack: every key must cost the same
-// whatever the depth. Prints the deep/shallow ratio of each key after the table.
+// whatever the depth; prints the deep/shallow ratio of each key after the table. Also
+// plays a million keys of a realistic stream and reports keys per second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "calc_engine.h"
+#include "key_stream.h"
+#include "key_tokens.h"
 
 namespace {
 
@@ -87,6 +90,22 @@ void Add(benchmark::State& state) {
         [](Bench&) {});
 }
 
+// A million keys shaped like a user's work, each looked up in the key player's token table.
+void RealisticStream(benchmark::State& state) {
+    const std::vector<std::string> tokens = zentavo::bench::RealisticKeyStream(1'000'000);
+    for (auto _ : state) {
+        NoMessages messages;
+        NoSettings settings;
+        zentavo::CalcEngine engine(messages, settings);
+        for (const std::string& token : tokens) {
+            engine.Run(*zentavo::keys::ParseToken(token));
+        }
+        benchmark::DoNotOptimize(engine.StackCount());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tokens.size()));
+}
+
+BENCHMARK(RealisticStream)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Enter)->Arg(kShallow)->Arg(kDeep)->UseManualTime();
 BENCHMARK(Drop)->Arg(kShallow)->Arg(kDeep)->UseManualTime();
 BENCHMARK(Add)->Arg(kShallow)->Arg(kDeep)->UseManualTime();
