@@ -8,7 +8,8 @@ namespace zentavo::settings {
 
 // The root of the per-user store. On Windows this is HKEY_CURRENT_USER; elsewhere the
 // store is the INI file QSettings keeps for organisation "Brovane", application
-// "Zentavo" under the XDG config directory ($XDG_CONFIG_HOME, else ~/.config).
+// "Zentavo" under the XDG config directory: $XDG_CONFIG_HOME as it is when the process first
+// uses the store, else ~/.config.
 enum class Root : std::uint32_t { CurrentUser = 0x80000001u };
 
 inline constexpr const char* kKeyPath = "Software\\Brovane\\Zentavo";
@@ -20,15 +21,18 @@ inline constexpr std::size_t kLongestText = 1023;
 // any other form names no store: reads give the default and writes do nothing.
 
 // The stored text of valueName, or defaultText when it is missing, cannot be read, was not
-// stored as a text, or is longer than kLongestText. Opens the store, reads once and lets it
-// go. A store file that is damaged only in part still gives the values that can be read.
+// stored as a text, or is longer than kLongestText. A store file that is damaged only in
+// part still gives the values that can be read. Each call opens the store and lets it go;
+// QSettings keeps the parsed file for the process but parses it again once its size or
+// modification time has changed, and every write makes sure the time changes, so a read
+// sees the last write of any program on this store.
 std::string ReadSetting(Root root, const std::string& keyPath, const std::string& valueName,
                         const std::string& defaultText);
 
 // Stores text as valueName, creating the store when it is missing. A failed write is not
-// reported and leaves the stored file as it was; within this run QSettings keeps the text
-// it could not store and gives it to later reads, and stores it with the next write that
-// succeeds.
+// reported and leaves the stored file as it was. QSettings keeps a text it could not store
+// for the rest of the process: later reads here give it, and the first later call that finds
+// the store writable stores it.
 void WriteSetting(Root root, const std::string& keyPath, const std::string& valueName,
                   const std::string& text);
 
