@@ -1,0 +1,676 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QRawFont>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "calc_engine.h"
+#include "clock_line.h"
+#include "constants.h"
+#include "help_viewer.h"
+#include "ui_fixture.h"
+#include "window_probe.h"
+
+using zentavo::CalcEngine;
+using zentavo::Command;
+using zentavo::Op;
+using zentavo::ui::frmCalc;
+using namespace zentavo::testing;
+
+Q_DECLARE_METATYPE(zentavo::Command)
+
+namespace {
+
+// The engine as the window should drive it, with no window around it.
+class QuietMessages : public zentavo::MessageSink {
+  public:
+    void showMessage(const std::string&, const std::string&) override {}
+};
+
+class NothingStored : public zentavo::SettingsPort {
+  public:
+    std::optional<bool> readBoolean(const std::string&) override { return std::nullopt; }
+    void writeText(const std::string&, const std::string&) override {}
+};
+
+// What the display shows: the entry and level lines, the status line, and the captions
+// of the keys the engine relabels.
+QStringList Shown(const QWidget& window) {
+    QStringList shown;
+    for (int line = 0; line <= 7; ++line) {
+        shown << Level(window, line);
+    }
+    shown << Status(window);
+    for (int i = 0; i <= 5; ++i) {
+        shown << Key(window, QStringLiteral("cmdFunction(%1)").arg(i)).text();
+    }
+    shown << Key(window, "cmdKeyDrop").text() << Key(window, "cmdFunc(0)").text();
+    return shown;
+}
+
+QStringList Shown(const CalcEngine& engine) {
+    QStringList shown;
+    for (std::size_t line = 0; line <= 7; ++line) {
+        shown << QString::fromStdString(engine.txtStack(line));
+    }
+    shown << QString::fromStdString(engine.txtTop(0));
+    for (std::size_t i = 0; i <= 7; ++i) {
+        shown << QString::fromStdString(engine.face(static_cast<zentavo::LabelledKey>(i)).caption);
+    }
+    return shown;
+}
+
+QString Spaces(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+
+}  // namespace
+
+class CalcWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { fixture_.begin(); }
+    void cleanup() { fixture_.end(); }
+
+    void eachKeyRunsItsOperation_data();
+    void eachKeyRunsItsOperation();
+    void typingFollowsTheFocusRules_data();
+    void typingFollowsTheFocusRules();
+    void messagesAreModalWarningBoxes_data();
+    void messagesAreModalWarningBoxes();
+    void shiftKeysRelabelTheKeys_data();
+    void shiftKeysRelabelTheKeys();
+
+    void windowIsFixedAndMinimisable();
+    void controlsLieInsideTheWindowApart();
+    void keysStandWhereDesigned_data();
+    void keysStandWhereDesigned();
+    void displayLinesAreLockedWhiteAndBlack();
+    void spareLineIsNeverVisible();
+    void symbolKeysHaveTheirGlyphs();
+    void onlyTheHelpKeyOfTheTopRowIsBold();
+    void everyKeyHasAnAccessibleName();
+    void tabOrderFollowsTheDesign();
+
+    void constantsKeyPopsUpTheConstants();
+    void rightButtonPopsUpTheEditMenu_data();
+    void rightButtonPopsUpTheEditMenu();
+    void copyPutsTheEntryLineOnTheClipboard_data();
+    void copyPutsTheEntryLineOnTheClipboard();
+    void moveStackValueDoesNothing();
+
+    void clockLineReplacesLevelSeven();
+    void clockLineText();
+    void offClosesTheWindow();
+
+    void helpKeyOpensANonModalViewer();
+    void helpViewerShowsTheFileItFinds();
+    void helpDocumentCoversTheCalculator();
+
+  private:
+    UiFixture fixture_;
+};
+
+void CalcWindowTest::eachKeyRunsItsOperation_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Command>("command");
+    for (int digit = 0; digit <= 9; ++digit) {
+        QTest::addRow("digit %d", digit)
+            << QStringLiteral("cmdKeyDigit(%1)").arg(digit) << Command{Op::Digit, digit};
+    }
+    QTest::newRow("decimal point") << "cmdKeyDecimal" << Command{Op::Decimal};
+    QTest::newRow("EEX") << "cmdKeySciNt(13)" << Command{Op::Exponent};
+    QTest::newRow("change sign") << "cmdKeyMinus" << Command{Op::ChangeSign};
+    QTest::newRow("pi") << "cmdKeyPi" << Command{Op::Pi};
+    QTest::newRow("ENTER") << "cmdKeyEnter" << Command{Op::Enter};
+    QTest::newRow("SWP") << "cmdKeySwap" << Command{Op::Swap};
+    QTest::newRow("drop") << "cmdKeyDrop" << Command{Op::Drop};
+    QTest::newRow("divide") << "cmdArithmetic(0)" << Command{Op::Arithmetic, 0};
+    QTest::newRow("multiply") << "cmdArithmetic(1)" << Command{Op::Arithmetic, 1};
+    QTest::newRow("subtract") << "cmdArithmetic(2)" << Command{Op::Arithmetic, 2};
+    QTest::newRow("add") << "cmdArithmetic(3)" << Command{Op::Arithmetic, 3};
+    for (int index = 0; index <= 5; ++index) {
+        QTest::addRow("function %d", index)
+            << QStringLiteral("cmdFunction(%1)").arg(index) << Command{Op::Function, index};
+    }
+    QTest::newRow("left shift") << "cmdShift(1)" << Command{Op::Shift, 1};
+    QTest::newRow("right shift") << "cmdShift(2)" << Command{Op::Shift, 2};
+    QTest::newRow("Dec/Rad") << "cmdFunc(0)" << Command{Op::AngleMode};
+}
+
+// From a display where every key has something to work on (6 and 2 on the stack, 3 in
+// the entry line), a click shows what the engine makes of that key.
+void CalcWindowTest::eachKeyRunsItsOperation() {
+    QFETCH(QString, key);
+    QFETCH(Command, command);
+    const std::vector<Command> before{
+        {Op::Digit, 6}, {Op::Enter}, {Op::Digit, 2}, {Op::Enter}, {Op::Digit, 3}};
+    QuietMessages messages;
+    NothingStored settings;
+    CalcEngine expected(messages, settings);
+    expected.LoadAngleMode();
+    for (const Command& c : before) {
+        expected.Run(c);
+    }
+    expected.Run(command);
+
+    frmCalc window;
+    Click(window,
+          {"cmdKeyDigit(6)", "cmdKeyEnter", "cmdKeyDigit(2)", "cmdKeyEnter", "cmdKeyDigit(3)"});
+    Click(window, {key});
+    QCOMPARE(Shown(window), Shown(expected));
+}
+
+void CalcWindowTest::typingFollowsTheFocusRules_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("levels");
+    // Level 1 holds 3 before the typing.
+    const QStringList untouched{"3", "", ""};
+    QTest::newRow("digit key passes all") << "cmdKeyDigit(5)"
+                                          << "12+"
+                                          << "" << QStringList{"15", "", ""};
+    QTest::newRow("entry line passes all") << "txtStack(0)"
+                                           << "12+"
+                                           << "" << QStringList{"15", "", ""};
+    QTest::newRow("level line passes all") << "txtStack(3)"
+                                           << "12+"
+                                           << "" << QStringList{"15", "", ""};
+    QTest::newRow("shift key passes all") << "cmdShift(1)"
+                                          << "12*"
+                                          << "" << QStringList{"36", "", ""};
+    QTest::newRow("OFF passes all") << "cmdExit"
+                                    << "12/"
+                                    << "" << QStringList{"0.25", "", ""};
+    QTest::newRow("minus subtracts") << "txtStack(0)"
+                                     << "5-"
+                                     << "" << QStringList{"-2", "", ""};
+    QTest::newRow("EEX ignores") << "cmdKeySciNt(13)"
+                                 << "12+\r"
+                                 << "" << untouched;
+    QTest::newRow("status line ignores") << "txtTop(0)"
+                                         << "12+\b"
+                                         << "" << untouched;
+    QTest::newRow("Dec/Rad ignores") << "cmdFunc(0)"
+                                     << "12+\r"
+                                     << "" << untouched;
+    QTest::newRow("Constants ignores") << "cmdFunc(3)"
+                                       << "7\r\b"
+                                       << "" << untouched;
+    QTest::newRow("drop key ignores all but Backspace") << "cmdKeyDrop"
+                                                        << "5+\r"
+                                                        << "" << untouched;
+    QTest::newRow("drop key drops on Backspace") << "cmdKeyDrop"
+                                                 << "\b"
+                                                 << "" << QStringList{"", "", ""};
+    QTest::newRow("Backspace on a function key drops") << "cmdFunction(0)"
+                                                       << "\b"
+                                                       << "" << QStringList{"", "", ""};
+    QTest::newRow("Backspace takes back a digit") << "txtStack(1)"
+                                                  << "47\b"
+                                                  << "4" << untouched;
+    QTest::newRow("Enter on a digit key only enters") << "cmdKeyDigit(5)"
+                                                      << "\r"
+                                                      << "" << QStringList{"3", "3", ""};
+    QTest::newRow("Enter on ENTER enters once") << "cmdKeyEnter"
+                                                << "\r"
+                                                << "" << QStringList{"3", "3", ""};
+    QTest::newRow("Space presses EEX") << "cmdKeySciNt(13)"
+                                       << " "
+                                       << "1E" << untouched;
+    QTest::newRow("Space presses a digit key") << "cmdKeyDigit(5)"
+                                               << " "
+                                               << "5" << untouched;
+    QTest::newRow("Space presses ENTER once") << "cmdKeyEnter"
+                                              << " "
+                                              << "" << QStringList{"3", "3", ""};
+    QTest::newRow("Space on a line does nothing") << "txtStack(0)"
+                                                  << " "
+                                                  << "" << untouched;
+    QTest::newRow("letters do nothing") << "txtStack(0)"
+                                        << "aE,"
+                                        << "" << untouched;
+}
+
+void CalcWindowTest::typingFollowsTheFocusRules() {
+    QFETCH(QString, focus);
+    QFETCH(QString, typed);
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    Click(window, {"cmdKeyDigit(3)", "cmdKeyEnter"});
+    QWidget* control = window.findChild<QWidget*>(focus);
+    QVERIFY(control != nullptr);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    Type(typed);
+    QTEST(Entry(window), "entry");
+    QTEST((QStringList{Level(window, 1), Level(window, 2), Level(window, 3)}), "levels");
+}
+
+void CalcWindowTest::messagesAreModalWarningBoxes_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ENTER on nothing") << QStringList{} << "cmdKeyEnter"
+                                      << "Zentavo - DUP Error"
+                                      << "Too Few Arguments";
+    QTest::newRow("drop on nothing") << QStringList{} << "cmdKeyDrop"
+                                     << "Zentavo - Drop Error"
+                                     << "Too Few Arguments";
+    QTest::newRow("change sign on nothing") << QStringList{} << "cmdKeyMinus"
+                                            << "Zentavo - NEG Error"
+                                            << "Too Few Arguments";
+    QTest::newRow("SWP on one value")
+        << QStringList{"cmdKeyDigit(1)", "cmdKeyEnter"} << "cmdKeySwap"
+        << "Zentavo - Swap Error"
+        << "Too Few Arguments";
+    QTest::newRow("division by zero")
+        << QStringList{"cmdKeyDigit(1)", "cmdKeyEnter", "cmdKeyDigit(0)"} << "cmdArithmetic(0)"
+        << "Zentavo - Error"
+        << "Division by zero";
+}
+
+void CalcWindowTest::messagesAreModalWarningBoxes() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, key);
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    Click(window, before);
+    const std::optional<SeenBox> box = fixture_.expectBox([&] { Click(window, {key}); });
+    QVERIFY(box.has_value());
+    QTEST(box->caption, "caption");
+    QTEST(box->text, "text");
+    QCOMPARE(box->icon, QMessageBox::Warning);
+    QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void CalcWindowTest::shiftKeysRelabelTheKeys_data() {
+    QTest::addColumn<QStringList>("shifts");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("function0Name");
+    QTest::addColumn<QString>("dropName");
+    QTest::addColumn<double>("dropPoints");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("left") << QStringList{"cmdShift(1)"}
+                          << QStringList{"ASIN", "ACOS", "ATAN", "X^2", "10^X", "e^x", "CLR"}
+                          << "Arcsine"
+                          << "Clear all" << 8.0 << "  RAD" + Spaces(9) + "<--";
+    QTest::newRow("right") << QStringList{"cmdShift(2)"}
+                           << QStringList{"SINH", "COSH", "TANH", "XrtY", "LOG", "LN", "CLR"}
+                           << "Hyperbolic sine"
+                           << "Clear all" << 8.0 << "  RAD" + Spaces(9) + "-->";
+    QTest::newRow("left, then right")
+        << QStringList{"cmdShift(1)", "cmdShift(2)"}
+        << QStringList{"SINH", "COSH", "TANH", "XrtY", "LOG", "LN", "CLR"} << "Hyperbolic sine"
+        << "Clear all" << 8.0 << "  RAD" + Spaces(9) + "-->";
+    QTest::newRow("left twice") << QStringList{"cmdShift(1)", "cmdShift(1)"}
+                                << QStringList{"SIN", "COS", "TAN", "SQR", "Y^X", "1/X", "\u21D0"}
+                                << "Sine"
+                                << "Drop" << 10.0 << "  RAD";
+}
+
+void CalcWindowTest::shiftKeysRelabelTheKeys() {
+    QFETCH(QStringList, shifts);
+    QFETCH(QStringList, captions);
+    frmCalc window;
+    Click(window, shifts);
+    QStringList shown;
+    for (int i = 0; i <= 5; ++i) {
+        shown << Key(window, QStringLiteral("cmdFunction(%1)").arg(i)).text();
+    }
+    shown << Key(window, "cmdKeyDrop").text();
+    QCOMPARE(shown, captions);
+    QTEST(Key(window, "cmdFunction(0)").accessibleName(), "function0Name");
+    QTEST(Key(window, "cmdKeyDrop").accessibleName(), "dropName");
+    QTEST(Key(window, "cmdKeyDrop").font().pointSizeF(), "dropPoints");
+    QTEST(Status(window), "status");
+}
+
+void CalcWindowTest::windowIsFixedAndMinimisable() {
+    frmCalc window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Zentavo"));
+    QCOMPARE(window.size(), QSize(258, 382));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window.windowIcon().isNull());
+    QVERIFY(!window.windowIcon().pixmap(32, 32).isNull());
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(128, 128, 128));
+}
+
+void CalcWindowTest::controlsLieInsideTheWindowApart() {
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    const QList<QPushButton*> keys = window.findChildren<QPushButton*>();
+    QCOMPARE(keys.size(), 35);
+    QList<QWidget*> lines;
+    for (QLineEdit* line : window.findChildren<QLineEdit*>()) {
+        if (line->isVisible()) {
+            lines << line;
+        }
+    }
+    for (QPushButton* key : keys) {
+        QVERIFY2(window.rect().contains(key->geometry()), qPrintable(key->objectName()));
+        for (QPushButton* other : keys) {
+            QVERIFY2(key == other || !key->geometry().intersects(other->geometry()),
+                     qPrintable(key->objectName() + " on " + other->objectName()));
+        }
+        for (QWidget* line : lines) {
+            QVERIFY2(!key->geometry().intersects(line->geometry()),
+                     qPrintable(key->objectName() + " on " + line->objectName()));
+        }
+    }
+    for (QWidget* line : lines) {
+        QVERIFY2(window.rect().contains(line->geometry()), qPrintable(line->objectName()));
+    }
+}
+
+void CalcWindowTest::keysStandWhereDesigned_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("Dec/Rad") << "cmdFunc(0)" << QRect(9, 169, 41, 17);
+    QTest::newRow("Constants") << "cmdFunc(3)" << QRect(186, 169, 62, 17);
+    QTest::newRow("SIN") << "cmdFunction(0)" << QRect(9, 193, 39, 17);
+    QTest::newRow("ENTER") << "cmdKeyEnter" << QRect(9, 211, 79, 17);
+    QTest::newRow("drop") << "cmdKeyDrop" << QRect(209, 211, 39, 17);
+    QTest::newRow("right shift") << "cmdShift(2)" << QRect(9, 295, 41, 41);
+    QTest::newRow("digit 5") << "cmdKeyDigit(5)" << QRect(111, 279, 41, 25);
+    QTest::newRow("add") << "cmdArithmetic(3)" << QRect(207, 343, 41, 25);
+    QTest::newRow("OFF") << "cmdExit" << QRect(9, 343, 41, 25);
+}
+
+void CalcWindowTest::keysStandWhereDesigned() {
+    QFETCH(QString, key);
+    frmCalc window;
+    QTEST(Key(window, key).geometry(), "pixels");
+}
+
+void CalcWindowTest::displayLinesAreLockedWhiteAndBlack() {
+    frmCalc window;
+    for (const QString name :
+         {"txtTop(0)", "txtTop(1)", "txtStack(0)", "txtStack(1)", "txtStack(6)", "txtStack(7)"}) {
+        const QLineEdit& line = Line(window, name);
+        QVERIFY2(line.isReadOnly() && !line.hasFrame(), qPrintable(name));
+        QCOMPARE(line.palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(line.palette().color(QPalette::Text), QColor(Qt::black));
+        QVERIFY(line.alignment().testFlag(Qt::AlignLeft));
+        QVERIFY(line.font().bold());
+    }
+    QCOMPARE(Line(window, "txtStack(0)").maxLength(), 100);
+    QCOMPARE(Line(window, "txtStack(1)").maxLength(), 35);
+    QCOMPARE(Line(window, "txtStack(0)").geometry(), QRect(8, 136, 241, 15));
+    QCOMPARE(Line(window, "txtStack(1)").geometry(), QRect(48, 120, 201, 15));
+    QCOMPARE(Line(window, "txtStack(7)").geometry(), QRect(48, 24, 201, 15));
+}
+
+void CalcWindowTest::spareLineIsNeverVisible() {
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    for (int value = 1; value <= 9; ++value) {
+        Click(window, {QStringLiteral("cmdKeyDigit(%1)").arg(value), "cmdKeyEnter"});
+    }
+    Click(window, {"cmdKeyDrop", "cmdKeyDrop"});
+    QCOMPARE(Level(window, 7), QStringLiteral("1"));
+    QVERIFY(!Line(window, "txtStack(8)").isVisible());
+    for (int level = 0; level <= 7; ++level) {
+        QVERIFY(Line(window, QStringLiteral("txtStack(%1)").arg(level)).isVisible());
+    }
+}
+
+void CalcWindowTest::symbolKeysHaveTheirGlyphs() {
+    frmCalc window;
+    Click(window, {"cmdShift(1)", "cmdShift(1)"});
+    for (const QString name :
+         {"cmdKeyDrop", "cmdShift(1)", "cmdShift(2)", "cmdArithmetic(0)", "cmdArithmetic(1)",
+          "cmdArithmetic(2)", "cmdKeyPi", "cmdKeyDecimal"}) {
+        const QPushButton& key = Key(window, name);
+        const QRawFont face = QRawFont::fromFont(key.font());
+        QCOMPARE(key.text().size(), 1);
+        QVERIFY2(face.supportsCharacter(key.text().front()),
+                 qPrintable(name + " in " + face.familyName()));
+    }
+    QCOMPARE(Key(window, "cmdArithmetic(2)").text(), QStringLiteral("\u2212"));
+}
+
+void CalcWindowTest::onlyTheHelpKeyOfTheTopRowIsBold() {
+    frmCalc window;
+    for (int index = 0; index <= 4; ++index) {
+        QCOMPARE(Key(window, QStringLiteral("cmdFunc(%1)").arg(index)).font().bold(), index == 4);
+    }
+}
+
+void CalcWindowTest::everyKeyHasAnAccessibleName() {
+    frmCalc window;
+    for (const QPushButton* key : window.findChildren<QPushButton*>()) {
+        QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->objectName()));
+    }
+    QCOMPARE(Key(window, "cmdFunction(3)").accessibleName(), QStringLiteral("Square root"));
+    QCOMPARE(Key(window, "cmdArithmetic(0)").accessibleName(), QStringLiteral("Divide"));
+    QCOMPARE(Key(window, "cmdKeyDrop").accessibleName(), QStringLiteral("Drop"));
+}
+
+void CalcWindowTest::tabOrderFollowsTheDesign() {
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdKeyEnter"));
+    const QStringList expected{
+        "txtStack(0)",      "txtTop(0)",        "txtStack(7)",      "txtStack(6)",
+        "txtStack(5)",      "txtStack(4)",      "txtStack(2)",      "txtStack(1)",
+        "txtStack(3)",      "cmdFunction(2)",   "cmdKeyDigit(0)",   "cmdKeyDigit(1)",
+        "cmdKeyDigit(2)",   "cmdKeyDigit(3)",   "cmdKeyDigit(4)",   "cmdKeyDigit(5)",
+        "cmdKeyDigit(6)",   "cmdKeyDigit(7)",   "cmdKeyDigit(8)",   "cmdKeyDigit(9)",
+        "cmdKeyDecimal",    "cmdKeyPi",         "cmdArithmetic(0)", "cmdArithmetic(1)",
+        "cmdArithmetic(2)", "cmdArithmetic(3)", "cmdFunction(0)",   "cmdFunction(1)",
+        "cmdFunction(3)",   "cmdFunction(4)",   "cmdFunction(5)",   "cmdKeyMinus",
+        "cmdKeySciNt(13)",  "cmdKeySwap",       "cmdKeyDrop",       "cmdShift(1)",
+        "cmdShift(2)",      "cmdExit",          "cmdFunc(0)",       "cmdFunc(1)",
+        "cmdFunc(2)",       "cmdFunc(3)",       "cmdFunc(4)",       "cmdKeyEnter"};
+    QStringList visited;
+    for (qsizetype step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+    QCOMPARE(Entry(window), QString());
+}
+
+void CalcWindowTest::constantsKeyPopsUpTheConstants() {
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    Click(window, {"cmdKeyDigit(1)", "cmdKeyDigit(2)"});
+    Click(window, {"cmdFunc(3)"});
+    auto* menu = window.findChild<QMenu*>("mnuConstants");
+    QVERIFY(menu != nullptr);
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), qsizetype(zentavo::kConstantCount));
+    for (std::size_t i = 0; i < zentavo::kConstantCount; ++i) {
+        QCOMPARE(items[qsizetype(i)]->text(),
+                 QString::fromUtf8(zentavo::PhysicalConstants()[i].caption));
+    }
+    QCOMPARE(items[11]->text(), QStringLiteral("Gravitational constant (N*m\u00B2/kg\u00B2)"));
+    items[23]->trigger();
+    QCOMPARE(Entry(window), QStringLiteral("299792458"));
+    QCOMPARE(Level(window, 1), QString());
+}
+
+void CalcWindowTest::rightButtonPopsUpTheEditMenu_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("popsUp");
+    QTest::newRow("entry line, right") << "txtStack(0)" << Qt::RightButton << true;
+    QTest::newRow("level 1, right") << "txtStack(1)" << Qt::RightButton << true;
+    QTest::newRow("level 7, right") << "txtStack(7)" << Qt::RightButton << true;
+    QTest::newRow("level 3, left") << "txtStack(3)" << Qt::LeftButton << false;
+    QTest::newRow("level 3, middle") << "txtStack(3)" << Qt::MiddleButton << false;
+    QTest::newRow("status line, right") << "txtTop(0)" << Qt::RightButton << false;
+    QTest::newRow("a key, right") << "cmdKeyEnter" << Qt::RightButton << false;
+}
+
+void CalcWindowTest::rightButtonPopsUpTheEditMenu() {
+    QFETCH(QString, control);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, popsUp);
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    QTest::mouseClick(window.findChild<QWidget*>(control), button);
+    auto* menu = window.findChild<QMenu*>("menuEdit");
+    QVERIFY(menu != nullptr);
+    QTest::qWait(20);
+    QCOMPARE(menu->isVisible(), popsUp);
+    menu->close();
+}
+
+void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("typed entry") << QStringList{"cmdKeyDigit(1)", "cmdKeyDigit(2)"} << "12";
+    QTest::newRow("entry under levels")
+        << QStringList{"cmdKeyDigit(9)", "cmdKeyEnter", "cmdKeyDigit(8)", "cmdKeyEnter",
+                       "cmdKeyDigit(7)", "cmdKeyEnter", "cmdKeyDigit(4)", "cmdKeySciNt(13)"}
+        << "4E";
+    QTest::newRow("empty entry") << QStringList{"cmdKeyDigit(9)", "cmdKeyEnter"} << "";
+}
+
+void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard() {
+    QFETCH(QStringList, keys);
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
+    Click(window, keys);
+    QTest::mouseClick(&Line(window, "txtStack(3)"), Qt::RightButton);
+    auto* menu = window.findChild<QMenu*>("menuEdit");
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("&Copy"));
+    QVERIFY(menu->actions().at(1)->isSeparator());
+    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("&Move Stack Value"));
+    menu->actions().at(0)->trigger();
+    menu->close();
+    QTEST(QGuiApplication::clipboard()->text(), "copied");
+}
+
+void CalcWindowTest::moveStackValueDoesNothing() {
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    Click(window, {"cmdKeyDigit(9)", "cmdKeyEnter", "cmdKeyDigit(5)"});
+    const QStringList before = Shown(window);
+    window.findChild<QMenu*>("menuEdit")->actions().at(2)->trigger();
+    QCOMPARE(Shown(window), before);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+void CalcWindowTest::clockLineReplacesLevelSeven() {
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    auto* timer = window.findChild<QTimer*>("Timer1");
+    QVERIFY(timer != nullptr);
+    QCOMPARE(timer->interval(), 1000);
+    const QLineEdit& clock = Line(window, "txtTop(1)");
+    const QLineEdit& level7 = Line(window, "txtStack(7)");
+    const QWidget& label7 = *window.findChild<QLabel*>("Label1(6)");
+    QVERIFY(!clock.isVisible() && level7.isVisible() && label7.isVisible());
+    QVERIFY(!timer->isActive());
+
+    const QDateTime before = QDateTime::currentDateTime();
+    window.ShowClock(true);
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY(clock.isVisible() && !level7.isVisible() && !label7.isVisible());
+    QVERIFY(timer->isActive());
+    const QStringList possible{zentavo::ui::ClockLineText(before, QLocale()),
+                               zentavo::ui::ClockLineText(after, QLocale())};
+    QVERIFY2(possible.contains(clock.text()), qPrintable(clock.text()));
+
+    // Level 7 keeps taking its value while the clock hides it.
+    for (int value = 1; value <= 7; ++value) {
+        Click(window, {QStringLiteral("cmdKeyDigit(%1)").arg(value), "cmdKeyEnter"});
+    }
+    window.ShowClock(false);
+    QVERIFY(!clock.isVisible() && level7.isVisible() && label7.isVisible());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(level7.text(), QStringLiteral("1"));
+}
+
+void CalcWindowTest::clockLineText() {
+    const QDateTime moment(QDate(2025, 12, 16), QTime(13, 27, 45));
+    QCOMPARE(zentavo::ui::ClockLineText(moment, QLocale(QLocale::German, QLocale::Germany)),
+             Spaces(15) + "16.12.25" + Spaces(12) + "13:27");
+}
+
+void CalcWindowTest::offClosesTheWindow() {
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    Click(window, {"cmdExit"});
+    QVERIFY(!window.isVisible());
+}
+
+void CalcWindowTest::helpKeyOpensANonModalViewer() {
+    frmCalc window;
+    QVERIFY(ShowActive(window));
+    Click(window, {"cmdFunc(4)"});
+    auto* viewer = window.findChild<zentavo::ui::HelpViewer*>();
+    QVERIFY(viewer != nullptr);
+    QTRY_VERIFY(viewer->isVisible());
+    QVERIFY(viewer->isWindow());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // No help file lies beside the test: the viewer says so.
+    QVERIFY(viewer->browser().toPlainText().contains("could not be found"));
+    // The calculator goes on working while the help is open.
+    Click(window, {"cmdKeyDigit(4)"});
+    QCOMPARE(Entry(window), QStringLiteral("4"));
+    Click(window, {"cmdFunc(4)"});
+    QCOMPARE(window.findChildren<zentavo::ui::HelpViewer*>().size(), 1);
+    window.close();
+    QVERIFY(!viewer->isVisible());
+}
+
+void CalcWindowTest::helpViewerShowsTheFileItFinds() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rpnhelp.html");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("<html><body><h1>Contents</h1><p>Press ENTER.</p></body></html>");
+    out.close();
+    const QStringList paths{dir.filePath("missing/rpnhelp.html"), file};
+    QCOMPARE(zentavo::ui::FindHelpFile(paths), file);
+    zentavo::ui::HelpViewer viewer;
+    viewer.OpenContents(paths);
+    QCOMPARE(viewer.browser().source(), QUrl::fromLocalFile(file));
+    QVERIFY(viewer.browser().toPlainText().contains("Press ENTER."));
+}
+
+// The help document explains every key in every layer, the constants and the options.
+void CalcWindowTest::helpDocumentCoversTheCalculator() {
+    QFile file(QStringLiteral(ZENTAVO_HELP_SOURCE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextBrowser browser;
+    browser.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = browser.toPlainText();
+    QStringList words{"ENTER",         "+/-",        "EEX",          "SWP",         "CLR",
+                      "OFF",           "Dec",        "Rad",          "options",     "About",
+                      "Constants",     "\u21D0",     "\u2190",       "\u2192",      "\u03C0",
+                      "Always On Top", "Show Clock", "Save on exit", "Always Same", "Set Now",
+                      "Copy",          "Backspace"};
+    for (const char* caption :
+         {"SIN", "COS", "TAN", "SQR", "Y^X", "1/X", "ASIN", "ACOS", "ATAN", "X^2", "10^X", "e^x",
+          "SINH", "COSH", "TANH", "XrtY", "LOG", "LN"}) {
+        words << caption;
+    }
+    for (const zentavo::PhysicalConstant& constant : zentavo::PhysicalConstants()) {
+        words << QString::fromUtf8(constant.caption);
+    }
+    for (const QString& word : words) {
+        QVERIFY2(text.contains(word), qPrintable(word));
+    }
+}
+
+QTEST_MAIN(CalcWindowTest)
+#include "calc_window_test.moc"

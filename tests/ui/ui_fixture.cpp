@@ -1,0 +1,69 @@
+#include "ui_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLocale>
+#include <QSettings>
+#include <QTest>
+#include <QWidget>
+
+namespace zentavo::testing {
+
+void UiFixture::begin() {
+    config_ = std::make_unique<QTemporaryDir>();
+    runtime_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(config_->isValid() && runtime_->isValid());
+    qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+    // QSettings looks up the configuration folder once per process; this points it anew.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_->path());
+    qputenv("XDG_RUNTIME_DIR", runtime_->path().toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    unexpected_.clear();
+    seen_.reset();
+    expecting_ = false;
+    watchdog_.setInterval(20);
+    connect(&watchdog_, &QTimer::timeout, this, &UiFixture::watch, Qt::UniqueConnection);
+    watchdog_.start();
+}
+
+void UiFixture::end() {
+    watchdog_.stop();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->close();
+    }
+    QVERIFY2(unexpected_.isEmpty(), qPrintable(unexpected_.join(QStringLiteral("; "))));
+}
+
+std::optional<SeenBox> UiFixture::expectBox(const std::function<void()>& action) {
+    seen_.reset();
+    expecting_ = true;
+    action();
+    expecting_ = false;
+    return seen_;
+}
+
+void UiFixture::watch() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (expecting_ && !seen_ && box != nullptr) {
+        seen_ = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+            return;
+        }
+    }
+    const QString what = box != nullptr ? box->windowTitle() + QStringLiteral(": ") + box->text()
+                                        : modal->windowTitle();
+    unexpected_.append(QStringLiteral("unexpected modal box \"%1\"").arg(what));
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else {
+        modal->close();
+    }
+}
+
+}  // namespace zentavo::testing

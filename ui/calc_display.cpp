@@ -1,0 +1,123 @@
+#include "calc_display.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include "fonts.h"
+
+namespace zentavo::ui {
+namespace {
+
+constexpr std::size_t kSpareLine = 8;
+constexpr std::size_t kClockLine = 1;
+constexpr std::size_t kTopLevel = 7;
+constexpr std::size_t kTopLevelLabel = 6;
+
+void SetWhiteAndBlack(QWidget& widget) {
+    QPalette palette = widget.palette();
+    for (const auto role : {QPalette::Base, QPalette::Window}) {
+        palette.setColor(role, Qt::white);
+    }
+    for (const auto role : {QPalette::Text, QPalette::WindowText}) {
+        palette.setColor(role, Qt::black);
+    }
+    widget.setPalette(palette);
+}
+
+QLineEdit* MakeLine(QWidget& window, const DisplayLineSpec& spec) {
+    auto* line = new QLineEdit(&window);
+    line->setObjectName(ControlName(spec));
+    line->setAccessibleName(
+        QString::fromUtf8(spec.accessibleName.data(), qsizetype(spec.accessibleName.size())));
+    line->setGeometry(ToPixels(spec.place));
+    line->setFrame(false);
+    line->setReadOnly(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setFont(ToQFont(kWindowFont));
+    // The display lines have no menu of their own; the window pops up its edit menu.
+    line->setContextMenuPolicy(Qt::PreventContextMenu);
+    SetWhiteAndBlack(*line);
+    if (spec.maxLength > 0) {
+        line->setMaxLength(spec.maxLength);
+    }
+    if (spec.arrowPointer) {
+        line->setCursor(Qt::ArrowCursor);
+    }
+    return line;
+}
+
+QLabel* MakeLabel(QWidget& window, const LevelLabelSpec& spec) {
+    auto* label =
+        new QLabel(QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())), &window);
+    label->setObjectName(ControlName(spec));
+    label->setGeometry(ToPixels(spec.place));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(ToQFont(kWindowFont));
+    label->setAutoFillBackground(true);
+    SetWhiteAndBlack(*label);
+    return label;
+}
+
+// A straight line of the design is drawn by a pen four pixels wide: a filled strip that
+// reaches half the pen's width past the line on every side.
+void MakeFrameLine(QWidget& window, const FrameLineSpec& spec) {
+    auto* strip = new QWidget(&window);
+    strip->setObjectName(QString::fromUtf8(spec.control.data(), qsizetype(spec.control.size())));
+    const QRect line = QRect(ToPixels(spec.from), ToPixels(spec.to)).normalized();
+    constexpr int half = kFrameLinePixels / 2;
+    strip->setGeometry(line.adjusted(-half, -half, half, half));
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, spec.colour == LineColour::Black
+                                           ? QColor(Qt::black)
+                                           : QApplication::palette().color(QPalette::WindowText));
+    strip->setPalette(palette);
+    strip->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+CalcDisplay::CalcDisplay(QWidget& window) {
+    // The frame lines come first so that they lie beneath every other control.
+    for (const FrameLineSpec& spec : FrameLines()) {
+        MakeFrameLine(window, spec);
+    }
+    for (const LevelLabelSpec& spec : LevelLabels()) {
+        labels_.at(spec.index) = MakeLabel(window, spec);
+    }
+    for (const DisplayLineSpec& spec : DisplayLines()) {
+        auto& slot =
+            spec.array == LineArray::txtStack ? stack_.at(spec.index) : top_.at(spec.index);
+        slot = MakeLine(window, spec);
+    }
+    stack_[kSpareLine]->hide();
+}
+
+QLineEdit& CalcDisplay::line(const DisplayLineSpec& spec) const {
+    return spec.array == LineArray::txtStack ? txtStack(spec.index) : txtTop(spec.index);
+}
+
+void CalcDisplay::Show(const DisplayModel& model) {
+    const auto show = [](QLineEdit& line, const std::string& text) {
+        const QString shown = QString::fromStdString(text);
+        if (line.text() != shown) {
+            line.setText(shown);
+            // A line shows its text from the start, as a line the program writes does.
+            line.setCursorPosition(0);
+        }
+    };
+    for (std::size_t i = 0; i < stack_.size(); ++i) {
+        show(*stack_[i], model.stack(i));
+    }
+    for (std::size_t i = 0; i < top_.size(); ++i) {
+        show(*top_[i], model.top(i));
+    }
+}
+
+void CalcDisplay::ShowClock(bool show) {
+    top_[kClockLine]->setVisible(show);
+    stack_[kTopLevel]->setVisible(!show);
+    labels_[kTopLevelLabel]->setVisible(!show);
+}
+
+}  // namespace zentavo::ui

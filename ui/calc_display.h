@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "display_layout.h"
+#include "display_model.h"
+
+class QWidget;
+
+namespace zentavo::ui {
+
+// The display of the calculator window: its nine stack lines, the status and clock
+// lines, the level labels and the frame lines. The widgets belong to the window.
+class CalcDisplay {
+  public:
+    explicit CalcDisplay(QWidget& window);
+
+    // Shows the engine's lines.
+    void Show(const DisplayModel& model);
+
+    // The clock line in place of level 7 and its label, or the reverse.
+    void ShowClock(bool show);
+
+    QLineEdit& line(const DisplayLineSpec& spec) const;
+    QLineEdit& txtStack(int index) const { return *stack_.at(index); }
+    QLineEdit& txtTop(int index) const { return *top_.at(index); }
+
+  private:
+    std::array<QLineEdit*, DisplayModel::kStackLines> stack_{};
+    std::array<QLineEdit*, DisplayModel::kTopLines> top_{};
+    std::array<QLabel*, 7> labels_{};
+};
+
+}  // namespace zentavo::ui

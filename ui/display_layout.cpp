@@ -1,0 +1,124 @@
+#include "display_layout.h"
+
+#include <array>
+
+namespace zentavo::ui {
+namespace {
+
+constexpr int kLevelLength = 35;
+constexpr int kEntryLength = 100;
+
+// Level n's line; level 1 is at the bottom and the levels are 240 twips apart. The top
+// level, which shares its place with the clock line, has neither a length limit nor the
+// arrow pointer of the others.
+constexpr DisplayLineSpec Level(int n, std::string_view accessibleName) {
+    const bool belowTop = n <= 6;
+    return {LineArray::txtStack,
+            n,
+            {720, 1800 - 240 * (n - 1), 3015, 225},
+            belowTop ? kLevelLength : 0,
+            belowTop,
+            TypingRule::PassAll,
+            true,
+            accessibleName};
+}
+
+constexpr std::array kLines{
+    DisplayLineSpec{LineArray::txtTop,
+                    0,
+                    {120, 120, 3615, 255},
+                    0,
+                    true,
+                    TypingRule::Ignore,
+                    false,
+                    "Status line"},
+    DisplayLineSpec{LineArray::txtStack,
+                    8,
+                    {720, 120, 3015, 225},
+                    0,
+                    false,
+                    TypingRule::PassAll,
+                    false,
+                    "Spare line"},
+    DisplayLineSpec{
+        LineArray::txtTop, 1, {120, 360, 3615, 225}, 0, true, TypingRule::Ignore, false, "Clock"},
+    Level(7, "Level 7"),
+    Level(6, "Level 6"),
+    Level(5, "Level 5"),
+    Level(4, "Level 4"),
+    Level(3, "Level 3"),
+    Level(2, "Level 2"),
+    Level(1, "Level 1"),
+    DisplayLineSpec{LineArray::txtStack,
+                    0,
+                    {120, 2040, 3615, 225},
+                    kEntryLength,
+                    false,
+                    TypingRule::PassAll,
+                    true,
+                    "Entry line"},
+};
+
+constexpr LevelLabelSpec Label(int index, std::string_view caption) {
+    return {index, caption, {120, 1800 - 240 * index, 615, 225}};
+}
+
+constexpr std::array kLabels{
+    Label(6, "7:"), Label(5, "6:"), Label(4, "5:"), Label(3, "4:"),
+    Label(2, "3:"), Label(1, "2:"), Label(0, "1:"),
+};
+
+constexpr std::array kFrameLines{
+    FrameLineSpec{"Line2(2)", {3775, 90}, {75, 90}, LineColour::Black},
+    FrameLineSpec{"Line2(0)", {75, 2315}, {75, 75}, LineColour::Black},
+    FrameLineSpec{"Line2(1)", {3780, 2315}, {3780, 75}, LineColour::Black},
+    FrameLineSpec{"Line1", {75, 2310}, {3775, 2310}, LineColour::Black},
+    FrameLineSpec{"Line5", {75, 2400}, {3780, 2400}, LineColour::PlatformDefault},
+    FrameLineSpec{"Line6", {75, 2400}, {75, 5640}, LineColour::PlatformDefault},
+    FrameLineSpec{"Line7", {3780, 2400}, {3780, 5640}, LineColour::PlatformDefault},
+    FrameLineSpec{"Line8", {75, 5640}, {3780, 5640}, LineColour::PlatformDefault},
+};
+
+constexpr auto kTabOrder = std::to_array<std::string_view>({
+    "cmdKeyEnter",      "txtStack(0)",      "txtTop(1)",        "txtTop(0)",
+    "txtStack(7)",      "txtStack(6)",      "txtStack(5)",      "txtStack(4)",
+    "txtStack(2)",      "txtStack(1)",      "txtStack(3)",      "Label1(5)",
+    "Label1(4)",        "Label1(3)",        "Label1(2)",        "Label1(1)",
+    "Label1(0)",        "cmdFunction(2)",   "cmdKeyDigit(0)",   "cmdKeyDigit(1)",
+    "cmdKeyDigit(2)",   "cmdKeyDigit(3)",   "cmdKeyDigit(4)",   "cmdKeyDigit(5)",
+    "cmdKeyDigit(6)",   "cmdKeyDigit(7)",   "cmdKeyDigit(8)",   "cmdKeyDigit(9)",
+    "cmdKeyDecimal",    "cmdKeyPi",         "cmdArithmetic(0)", "cmdArithmetic(1)",
+    "cmdArithmetic(2)", "cmdArithmetic(3)", "cmdFunction(0)",   "cmdFunction(1)",
+    "cmdFunction(3)",   "cmdFunction(4)",   "cmdFunction(5)",   "cmdKeyMinus",
+    "cmdKeySciNt(13)",  "cmdKeySwap",       "cmdKeyDrop",       "cmdShift(1)",
+    "cmdShift(2)",      "cmdExit",          "cmdFunc(0)",       "cmdFunc(1)",
+    "cmdFunc(2)",       "cmdFunc(3)",       "cmdFunc(4)",       "Label1(6)",
+    "txtStack(8)",
+});
+
+}  // namespace
+
+std::span<const DisplayLineSpec> DisplayLines() {
+    return kLines;
+}
+std::span<const LevelLabelSpec> LevelLabels() {
+    return kLabels;
+}
+std::span<const FrameLineSpec> FrameLines() {
+    return kFrameLines;
+}
+std::span<const std::string_view> TabOrder() {
+    return kTabOrder;
+}
+
+QString ControlName(const DisplayLineSpec& line) {
+    const auto array =
+        line.array == LineArray::txtStack ? QStringLiteral("txtStack") : QStringLiteral("txtTop");
+    return QStringLiteral("%1(%2)").arg(array).arg(line.index);
+}
+
+QString ControlName(const LevelLabelSpec& label) {
+    return QStringLiteral("Label1(%1)").arg(label.index);
+}
+
+}  // namespace zentavo::ui

@@ -1,0 +1,240 @@
+#include "frmCalc.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QMenu>
+#include <QTimer>
+
+#include "calc_menus.h"
+#include "clock_line.h"
+#include "conversions.h"
+#include "fonts.h"
+#include "help_viewer.h"
+#include "input_router.h"
+#include "set_top_most.h"
+#include "settings_store.h"
+#include "window_geometry.h"
+
+namespace zentavo::ui {
+namespace {
+
+// A fixed border with a minimise and a close button, and no maximise button.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+constexpr int kClockInterval = 1000;
+const QColor kBodyGrey(128, 128, 128);
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+}  // namespace
+
+frmCalc::frmCalc(QWidget* parent)
+    : QWidget(parent, kWindowFlags),
+      messages_(*this, [this] { refresh(); }),
+      engine_(messages_, settings_),
+      display_(*this),
+      keys_(new KeyPad(*this)),
+      input_(new InputRouter(this)),
+      mnuConstants_(BuildConstantsMenu(*this,
+                                       [this](int item) {
+                                           run({Op::Constant, item});
+                                       })),
+      menuEdit_(BuildEditMenu(*this, [this] { copyEntryLine(); })),
+      Timer1_(new QTimer(this)) {
+    setObjectName(QStringLiteral("frmCalc"));
+    setWindowTitle(QStringLiteral("Zentavo"));
+    setWindowIcon(QIcon(QStringLiteral(":/zentavo/zentavo.svg")));
+    setFont(ToQFont(kWindowFont));
+    QPalette body = palette();
+    body.setColor(QPalette::Window, kBodyGrey);
+    body.setColor(QPalette::WindowText, kBodyGrey);
+    setPalette(body);
+    setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
+
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(kClockInterval);
+    connect(Timer1_, &QTimer::timeout, this, &frmCalc::tickClock);
+    connect(keys_, &KeyPad::pressed, this, &frmCalc::press);
+    watchInput();
+    applyTabOrder();
+    load();
+}
+
+frmCalc::~frmCalc() = default;
+
+void frmCalc::load() {
+    engine_.ClearShiftFlags();
+    tickClock();
+    ShowClock(settings::AsBoolean(settings::ReadValue("clock")).value_or(false));
+    restorePlacement();
+    SetTopMost(*this, settings::AsWholeNumber(settings::ReadValue("OnTop")).value_or(0));
+    engine_.LoadAngleMode();
+    refresh();
+    // The first control of the tab order has the focus when the window opens.
+    findChild<QWidget*>(QStringLiteral("cmdKeyEnter"))->setFocus();
+}
+
+void frmCalc::ShowClock(bool show) {
+    display_.ShowClock(show);
+    if (show) {
+        tickClock();
+        Timer1_->start();
+    } else {
+        Timer1_->stop();
+    }
+}
+
+void frmCalc::SavePlacement() const {
+    settings::SavePlacement(OuterFrameTwips(*this), ScreenSizeTwips());
+}
+
+void frmCalc::restorePlacement() {
+    // An edge whose stored ratio cannot be used stays where the design puts it.
+    settings::FrameTwips design = OuterFrameTwips(*this);
+    design.left = kDesignPosition.x;
+    design.top = kDesignPosition.y;
+    settings::FrameTwips placed = settings::RestorePlacement(design, ScreenSizeTwips());
+    // A window nobody can take hold of is no use: it opens as if nothing were stored.
+    if (!TitleBarReachable(*this, placed)) {
+        placed.left = 0;
+        placed.top = 0;
+    }
+    MoveOuterFrame(*this, placed);
+    placedFrame_ = frameGeometry().size();
+}
+
+// The stored ratios depend on the size of the outer frame, which a window manager tells
+// only once it has framed the shown window. When it turns out other than the size the
+// placement was worked out for, the placement is worked out once more; otherwise every
+// start would creep a little further from where the window was closed.
+void frmCalc::settlePlacement() {
+    if (placementSettled_ || !isVisible() || frameGeometry().size() == placedFrame_) {
+        return;
+    }
+    placementSettled_ = true;
+    restorePlacement();
+}
+
+void frmCalc::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    settlePlacement();
+}
+
+void frmCalc::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    settlePlacement();
+}
+
+void frmCalc::closeEvent(QCloseEvent* event) {
+    if (settings::AsBoolean(settings::ReadValue("Position")).value_or(true)) {
+        SavePlacement();
+    }
+    // The calculator's other windows (the About box, the help) go with it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible()) {
+            child->close();
+        }
+    }
+    event->accept();
+}
+
+void frmCalc::press(const KeySpec& key) {
+    std::visit(Overloaded{[this](Command command) { run(command); },
+                          [this](WindowAction action) { act(action); }},
+               key.action);
+}
+
+void frmCalc::act(WindowAction action) {
+    switch (action) {
+        case WindowAction::About:
+            return showAboutBox();
+        case WindowAction::Options:
+            return showOptionsDialog();
+        case WindowAction::Constants:
+            return mnuConstants_->popup(QCursor::pos());
+        case WindowAction::Help:
+            return showHelp();
+        case WindowAction::Exit:
+            close();
+            return;
+    }
+}
+
+void frmCalc::run(Command command) {
+    engine_.Run(command);
+    refresh();
+}
+
+void frmCalc::refresh() {
+    display_.Show(engine_.display());
+    keys_->ShowFaces(engine_.display());
+}
+
+void frmCalc::tickClock() {
+    engine_.SetClockLine(ClockLineText(QDateTime::currentDateTime(), QLocale()).toStdString());
+    display_.Show(engine_.display());
+}
+
+void frmCalc::popUpEditMenu(QPoint globalPosition) {
+    menuEdit_->popup(globalPosition);
+}
+
+void frmCalc::copyEntryLine() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromStdString(engine_.txtStack(0)));
+}
+
+void frmCalc::showHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpViewer(this);
+    }
+    help_->OpenContents(HelpSearchPaths());
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void frmCalc::showAboutBox() {}
+
+void frmCalc::showOptionsDialog() {}
+
+void frmCalc::watchInput() {
+    for (const KeyPad::Key& key : keys_->keys()) {
+        input_->Watch(*key.button, key.spec->typing);
+    }
+    for (const DisplayLineSpec& spec : DisplayLines()) {
+        input_->Watch(display_.line(spec), spec.typing, spec.editMenu);
+    }
+    connect(input_, &InputRouter::typed, this, [this](int code) { run({Op::Keyboard, code}); });
+    connect(input_, &InputRouter::editMenuRequested, this, &frmCalc::popUpEditMenu);
+}
+
+void frmCalc::applyTabOrder() {
+    QWidget* previous = nullptr;
+    for (const std::string_view name : TabOrder()) {
+        auto* control = findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                                            Qt::FindDirectChildrenOnly);
+        if (control == nullptr || control->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        if (previous != nullptr) {
+            setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
+}  // namespace zentavo::ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+#include "calc_display.h"
+#include "calc_engine.h"
+#include "key_pad.h"
+#include "message_box_sink.h"
+#include "stored_settings.h"
+
+class QMenu;
+class QTimer;
+
+namespace zentavo::ui {
+
+class HelpViewer;
+class InputRouter;
+
+// The calculator window. It owns the engine, runs a key's engine operation for every
+// click and typed character, and then shows the engine's display model again; it keeps
+// no calculator state of its own.
+class frmCalc : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Loads the window: restores the stored preferences, but does not show it.
+    explicit frmCalc(QWidget* parent = nullptr);
+    ~frmCalc() override;
+
+    // The clock line in place of level 7 and its label (true), or the reverse (false).
+    void ShowClock(bool show);
+
+    // Writes the window's present position as the stored placement.
+    void SavePlacement() const;
+
+    const CalcEngine& engine() const { return engine_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private slots:
+    void showAboutBox();
+    void showOptionsDialog();
+
+  private:
+    void load();
+    void restorePlacement();
+    void settlePlacement();
+    void press(const KeySpec& key);
+    void act(WindowAction action);
+    void run(Command command);
+    void refresh();
+    void tickClock();
+    void popUpEditMenu(QPoint globalPosition);
+    void copyEntryLine();
+    void showHelp();
+    void watchInput();
+    void applyTabOrder();
+
+    MessageBoxSink messages_;
+    StoredSettings settings_;
+    CalcEngine engine_;
+    CalcDisplay display_;
+    KeyPad* keys_;
+    InputRouter* input_;
+    QMenu* mnuConstants_;
+    QMenu* menuEdit_;
+    QTimer* Timer1_;
+    QPointer<HelpViewer> help_;
+    // The frame size the stored placement was worked out for; the window manager may
+    // frame the window only once it is shown.
+    QSize placedFrame_;
+    bool placementSettled_ = false;
+};
+
+}  // namespace zentavo::ui

@@ -1,0 +1,84 @@
+#include "input_router.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <optional>
+
+namespace zentavo::ui {
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kCarriageReturn = 13;
+constexpr int kSpace = 32;
+
+// The character code a key press types, if it types one. Tab moves the focus and is
+// left to the platform.
+std::optional<int> TypedCode(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Backspace:
+            return kBackspace;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return kCarriageReturn;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return std::nullopt;
+        default:
+            break;
+    }
+    const QString text = key.text();
+    if (text.size() != 1) {
+        return std::nullopt;
+    }
+    return text.front().unicode();
+}
+
+}  // namespace
+
+void InputRouter::Watch(QWidget& control, TypingRule typing, bool editMenu) {
+    rules_.insert(&control, {typing, editMenu});
+    control.installEventFilter(this);
+}
+
+bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
+    const auto rule = rules_.constFind(watched);
+    if (rule == rules_.cend()) {
+        return false;
+    }
+    auto& control = static_cast<QWidget&>(*watched);
+    if (event->type() == QEvent::KeyPress) {
+        return routeKey(control, *rule, static_cast<const QKeyEvent&>(*event));
+    }
+    if (event->type() == QEvent::MouseButtonPress && rule->editMenu) {
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        if (mouse.button() == Qt::RightButton) {
+            emit editMenuRequested(mouse.globalPosition().toPoint());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InputRouter::routeKey(QWidget& control, const Rule& rule, const QKeyEvent& key) {
+    const std::optional<int> code = TypedCode(key);
+    if (!code) {
+        return false;
+    }
+    // Space presses a focused key, the keyboard's only way to the keys the keyboard map
+    // leaves out; the map itself has nothing for a blank.
+    if (*code == kSpace && qobject_cast<QAbstractButton*>(&control) != nullptr) {
+        return false;
+    }
+    const bool passes = rule.typing == TypingRule::PassAll ||
+                        (rule.typing == TypingRule::BackspaceOnly && *code == kBackspace);
+    if (passes) {
+        emit typed(*code);
+    }
+    // Consumed either way: Enter must not also press the focused key, and no character
+    // may land in a display line by itself.
+    return true;
+}
+
+}  // namespace zentavo::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "command.h"
+#include "display_model.h"
+
+#include <QString>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "fonts.h"
+#include "twips.h"
+
+namespace zentavo::ui {
+
+// What a typed character does while a control has the keyboard focus.
+enum class TypingRule {
+    PassAll,        // every character goes to the keyboard map
+    BackspaceOnly,  // Backspace runs the keyboard map, anything else is ignored
+    Ignore,         // typing does nothing
+};
+
+// The keys whose work is the window's, not the engine's.
+enum class WindowAction { About, Options, Constants, Help, Exit };
+
+using KeyAction = std::variant<Command, WindowAction>;
+
+// A key whose caption, font and accessible name never change.
+struct FixedFace {
+    std::string_view caption;  // UTF-8, the glyph a Unicode display shows
+    std::string_view accessibleName;
+    DesignFont font;
+};
+
+// Labelled keys take their face from the engine's display model, which relabels them.
+using KeyFaceSource = std::variant<FixedFace, LabelledKey>;
+
+// The three keys that carry a background colour of their own.
+enum class KeyTint { None, White, WindowBackground, Red };
+
+struct KeySpec {
+    std::string_view control;  // the control (array) name, e.g. "cmdKeyDigit"
+    int index;                 // the element of a control array, or kNotAnArray
+    TwipsRect place;
+    KeyFaceSource face;
+    KeyAction action;
+    TypingRule typing;
+    KeyTint tint = KeyTint::None;
+};
+
+inline constexpr int kNotAnArray = -1;
+
+// Every key of the pad, in the order of the design's rows.
+std::span<const KeySpec> KeyTable();
+
+// "cmdKeyDigit(7)" for an element of a control array, "cmdKeyEnter" for a single key.
+QString ControlName(const KeySpec& key);
+
+}  // namespace zentavo::ui
