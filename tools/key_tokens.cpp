@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <sstream>
+#include <iterator>
 
 namespace zentavo::keys {
 namespace {
@@ -85,13 +85,22 @@ std::optional<Command> ParseToken(std::string_view token) {
 }
 
 std::vector<std::string> ReadTokens(std::istream& script) {
+    const std::string text{std::istreambuf_iterator<char>(script), {}};
     std::vector<std::string> tokens;
-    std::string line;
-    while (std::getline(script, line)) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string word;
-        while (words >> word) {
-            tokens.push_back(word);
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (text[pos] == '#') {
+            pos = std::min(text.find('\n', pos), text.size());
+        } else if (isBlank(text[pos])) {
+            ++pos;
+        } else {
+            const auto end =
+                std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
+                             [&](char c) { return isBlank(c) || c == '#'; });
+            const auto length = static_cast<std::size_t>(end - text.begin()) - pos;
+            tokens.emplace_back(text, pos, length);
+            pos += length;
         }
     }
     return tokens;
