@@ -1,0 +1,309 @@
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+#include "dialog_fixture.h"
+#include "frmAbout.h"
+#include "frmCalc.h"
+
+using zentavo::ui::frmAbout;
+using zentavo::ui::frmCalc;
+using namespace zentavo::testing;
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+
+// Every length of the design is a whole number of pixels, 15 twips each.
+QRect FromTwips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+QRect Screen() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+// Where the box's outer frame goes: across the middle of the screen, with a third of the
+// free height above it; in twips, single precision, then to whole pixels.
+QPoint ExpectedCorner() {
+    const float screenWidth = float(Screen().width()) * 15;
+    const float screenHeight = float(Screen().height()) * 15;
+    const float left = (screenWidth - 4575) / 2;
+    const float top = (screenHeight - 4770) / 3;
+    return Screen().topLeft() + QPoint(int(std::lround(left / 15)), int(std::lround(top / 15)));
+}
+
+// How many pixels of the picture have about the colour `colour`.
+int PixelsOf(const QImage& image, QColor colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 40 &&
+                qAbs(pixel.green() - colour.green()) < 40 &&
+                qAbs(pixel.blue() - colour.blue()) < 40 && pixel.alpha() > 200) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+QImage Picture(const frmAbout& box) {
+    return Find<QLabel>(box, "Image1").pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { fixture_.begin(); }
+    void cleanup() { fixture_.end(); }
+
+    void windowFollowsTheDesign();
+    void controlsFollowTheDesign_data();
+    void controlsFollowTheDesign();
+    void fontsFollowTheDesign();
+    void textBoxesAreLockedAndGrey_data();
+    void textBoxesAreLockedAndGrey();
+    void lineIsBlack();
+    void pictureShowsTheCalculator();
+    void tabOrderFollowsTheDesign();
+    void topMostRule_data();
+    void topMostRule();
+    void placedOnTheScreen_data();
+    void placedOnTheScreen();
+    void opensModalAndClosesWithOk_data();
+    void opensModalAndClosesWithOk();
+    void escapeLeavesItOpen();
+    void closesWithTheCalculator();
+
+  private:
+    DialogFixture fixture_;
+};
+
+void AboutBoxTest::windowFollowsTheDesign() {
+    const frmAbout box;
+    QCOMPARE(box.windowTitle(), "About Zentavo");
+    QCOMPARE(box.size(), FromTwips(0, 0, 4575, 4770).size());
+    QCOMPARE(box.minimumSize(), box.size());
+    QCOMPARE(box.maximumSize(), box.size());
+    const Qt::WindowFlags flags = box.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(box.palette().color(box.backgroundRole()), kGrey);
+    QCOMPARE(box.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             Picture(box));
+}
+
+void AboutBoxTest::controlsFollowTheDesign_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("Image1") << "QLabel"
+                            << "" << FromTwips(360, 240, 480, 480);
+    QTest::newRow("Label1") << "QLabel"
+                            << "Zentavo" << FromTwips(1320, 120, 2535, 615);
+    QTest::newRow("Label4") << "QLabel"
+                            << "Version 1.0" << FromTwips(1320, 600, 2415, 255);
+    QTest::newRow("Text1(1)") << "QLineEdit"
+                              << "https://zentavo.example.org" << FromTwips(360, 1440, 2655, 285);
+    QTest::newRow("Text1(0)") << "QLineEdit"
+                              << "zentavo@example.org" << FromTwips(360, 1800, 1815, 285);
+    QTest::newRow("Line1") << "QFrame"
+                           << "" << QRect(QPoint(360 / 15, 2280 / 15), QSize((4200 - 360) / 15, 1));
+    QTest::newRow("cmdOK") << "QPushButton"
+                           << "&OK" << FromTwips(480, 4200, 1335, 375);
+}
+
+void AboutBoxTest::controlsFollowTheDesign() {
+    const frmAbout box;
+    const QWidget& control = Find<QWidget>(box, QTest::currentDataTag());
+    QTEST(QString::fromLatin1(control.metaObject()->className()), "kind");
+    QTEST(control.property("text").toString(), "text");
+    QTEST(control.geometry(), "place");
+    QCOMPARE(control.parentWidget(), &box);
+    QVERIFY(!control.autoFillBackground());
+}
+
+void AboutBoxTest::fontsFollowTheDesign() {
+    frmCalc calc;
+    const frmAbout box(&calc);
+    QCOMPARE(box.font(), QApplication::font());
+    const QFont label1 = Find<QLabel>(box, "Label1").font();
+    QCOMPARE(label1.pointSizeF(), 24.0);
+    QVERIFY(label1.bold());
+    QCOMPARE(label1.styleHint(), QFont::SansSerif);
+    for (const QString& name : QStringList{"Label4", "Text1(0)", "Text1(1)", "cmdOK"}) {
+        QVERIFY2(Find<QWidget>(box, name).font() == QApplication::font(), qPrintable(name));
+    }
+}
+
+void AboutBoxTest::textBoxesAreLockedAndGrey_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Text1(0)") << "zentavo@example.org";
+    QTest::newRow("Text1(1)") << "https://zentavo.example.org";
+}
+
+void AboutBoxTest::textBoxesAreLockedAndGrey() {
+    frmAbout box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QLineEdit& text = Find<QLineEdit>(box, QTest::currentDataTag());
+    QVERIFY(text.isReadOnly());
+    QCOMPARE(text.palette().color(QPalette::Base), kGrey);
+    text.setFocus();
+    QTest::keyClicks(&text, "x");
+    QTest::keyClick(&text, Qt::Key_Backspace);
+    QTEST(text.text(), "text");
+    QCOMPARE(text.cursorPosition(), 0);
+}
+
+void AboutBoxTest::lineIsBlack() {
+    const frmAbout box;
+    const auto& line = Find<QFrame>(box, "Line1");
+    QCOMPARE(line.frameShape(), QFrame::HLine);
+    QCOMPARE(line.frameShadow(), QFrame::Plain);
+    QCOMPARE(line.lineWidth(), 1);
+    QCOMPARE(line.palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void AboutBoxTest::pictureShowsTheCalculator() {
+    const frmAbout box;
+    const QPixmap pixmap = Find<QLabel>(box, "Image1").pixmap();
+    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(32, 32));
+    const QImage picture = Picture(box);
+    QVERIFY(PixelsOf(picture, kGrey) > 100);
+    QVERIFY(PixelsOf(picture, QColor(0, 255, 255)) > 60);
+    QVERIFY(PixelsOf(picture, QColor(0, 128, 0)) > 40);
+    QVERIFY(PixelsOf(picture, QColor(0, 255, 0)) > 10);
+}
+
+void AboutBoxTest::tabOrderFollowsTheDesign() {
+    frmAbout box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.focusWidget(), &Find<QWidget>(box, "cmdOK"));
+    QCOMPARE(TabChain(*box.focusWidget()), QStringList({"cmdOK", "Text1(0)", "Text1(1)"}));
+    QCOMPARE(Find<QPushButton>(box, "cmdOK").shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
+}
+
+void AboutBoxTest::topMostRule_data() {
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<bool>("topMost");
+    QTest::newRow("nothing stored") << Stored{} << true;
+    QTest::newRow("0") << Stored{{"OnTop", "0"}} << false;
+    QTest::newRow("0.0") << Stored{{"OnTop", "0.0"}} << false;
+    QTest::newRow("False") << Stored{{"OnTop", "False"}} << false;
+    QTest::newRow("1") << Stored{{"OnTop", "1"}} << true;
+    QTest::newRow("-2") << Stored{{"OnTop", "-2"}} << true;
+    QTest::newRow("True") << Stored{{"OnTop", "True"}} << true;
+    QTest::newRow("not a number") << Stored{{"OnTop", "maybe"}} << true;
+}
+
+void AboutBoxTest::topMostRule() {
+    QFETCH(Stored, stored);
+    Store(stored);
+    const frmAbout box;
+    QTEST(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), "topMost");
+}
+
+void AboutBoxTest::placedOnTheScreen_data() {
+    QTest::addColumn<QPoint>("calculator");
+    QTest::newRow("calculator at the left") << QPoint(0, 0);
+    QTest::newRow("calculator at the right") << QPoint(Screen().width() - 120, 200);
+}
+
+void AboutBoxTest::placedOnTheScreen() {
+    QFETCH(QPoint, calculator);
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, Screen().topLeft() + calculator));
+    frmAbout box(&calc);
+    QCOMPARE(box.pos(), ExpectedCorner());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.frameGeometry().topLeft(), ExpectedCorner());
+}
+
+void AboutBoxTest::opensModalAndClosesWithOk_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("click") << 0 << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+}
+
+void AboutBoxTest::opensModalAndClosesWithOk() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    QPointer<QDialog> opened;
+    const ModalRun run =
+        WhileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
+                  [&](QDialog& box) {
+                      opened = &box;
+                      QVERIFY(qobject_cast<frmAbout*>(&box) != nullptr);
+                      QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+                      QCOMPARE(box.parentWidget(), &calc);
+                      auto& ok = Find<QPushButton>(box, "cmdOK");
+                      QCOMPARE(box.focusWidget(), &ok);
+                      if (key == 0) {
+                          QTest::mouseClick(&ok, Qt::LeftButton);
+                      } else {
+                          QTest::keyClick(&ok, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+                      }
+                  });
+    QVERIFY(run.opened && !run.leftOpen);
+    QVERIFY(opened.isNull());
+    for (const QString& name :
+         QStringList{"OnTop", "clock", "Position", "Left", "Top", "Decimal"}) {
+        QCOMPARE(Read(name), std::nullopt);
+    }
+}
+
+void AboutBoxTest::escapeLeavesItOpen() {
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    const ModalRun run =
+        WhileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
+                  [&](QDialog& box) {
+                      QTest::keyClick(&Find<QWidget>(box, "Text1(0)"), Qt::Key_Escape);
+                      QTest::keyClick(&Find<QWidget>(box, "cmdOK"), Qt::Key_Escape);
+                      QVERIFY(box.isVisible());
+                      QTest::mouseClick(&Find<QPushButton>(box, "cmdOK"), Qt::LeftButton);
+                  });
+    QVERIFY(run.opened && !run.leftOpen);
+}
+
+void AboutBoxTest::closesWithTheCalculator() {
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    QPointer<QDialog> opened;
+    const ModalRun run = WhileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
+                                   [&](QDialog& box) {
+                                       opened = &box;
+                                       calc.close();
+                                   });
+    QVERIFY(run.opened && !run.leftOpen);
+    QVERIFY(opened.isNull());
+    QVERIFY(!calc.isVisible());
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"

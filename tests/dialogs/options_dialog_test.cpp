@@ -1,0 +1,450 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+#include "conversions.h"
+#include "dialog_fixture.h"
+#include "frmCalc.h"
+#include "frmOptions.h"
+
+using zentavo::ui::frmCalc;
+using zentavo::ui::frmOptions;
+using namespace zentavo::testing;
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+
+const QStringList kValueNames{"OnTop", "clock", "Position", "Left", "Top"};
+
+// Every length of the design is a whole number of pixels, 15 twips each.
+QRect FromTwips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+bool NearGrey(QColor colour) {
+    return qAbs(colour.red() - kGrey.red()) <= 4 && colour.red() == colour.green() &&
+           colour.green() == colour.blue();
+}
+
+QRect Screen() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+QAbstractButton& Button(const QWidget& window, const QString& name) {
+    return Find<QAbstractButton>(window, name);
+}
+
+void Click(const QWidget& window, const QStringList& names) {
+    for (const QString& name : names) {
+        QTest::mouseClick(&Button(window, name), Qt::LeftButton);
+    }
+}
+
+bool ClockShown(const frmCalc& calc) {
+    return Find<QLineEdit>(calc, "txtTop(1)").isVisible() &&
+           !Find<QLineEdit>(calc, "txtStack(7)").isVisible() &&
+           !Find<QLabel>(calc, "Label1(6)").isVisible();
+}
+
+bool LevelSevenShown(const frmCalc& calc) {
+    return !Find<QLineEdit>(calc, "txtTop(1)").isVisible() &&
+           Find<QLineEdit>(calc, "txtStack(7)").isVisible() &&
+           Find<QLabel>(calc, "Label1(6)").isVisible();
+}
+
+bool TopMost(const QWidget& window) {
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+Stored StoredNow() {
+    Stored stored;
+    for (const QString& name : kValueNames) {
+        if (const auto text = Read(name)) {
+            stored.insert(name, *text);
+        }
+    }
+    return stored;
+}
+
+// The margin ratio the store holds for one axis of a frame: near margin over far margin.
+float MarginRatio(int nearEdge, int length, int screenLength) {
+    const float nearTwips = float(nearEdge) * 15;
+    return nearTwips / (float(screenLength) * 15 - (float(length) * 15 + nearTwips));
+}
+
+}  // namespace
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { fixture_.begin(); }
+    void cleanup() { fixture_.end(); }
+
+    void windowFollowsTheDesign();
+    void controlsFollowTheDesign_data();
+    void controlsFollowTheDesign();
+    void tabOrderFollowsTheDesign();
+    void loadingTakesTheStoredStates_data();
+    void loadingTakesTheStoredStates();
+    void optionButtonsSwitchSetNow();
+    void okStoresAndApplies_data();
+    void okStoresAndApplies();
+    void setNowStoresThePlacementAtOnce();
+    void closingWithoutOkStoresNothing_data();
+    void closingWithoutOkStoresNothing();
+    void keyboardHasNoDefaultOrCancelButton_data();
+    void keyboardHasNoDefaultOrCancelButton();
+    void centredOverTheCalculator_data();
+    void centredOverTheCalculator();
+    void opensModalAndAfreshEachTime();
+
+  private:
+    DialogFixture fixture_;
+};
+
+void OptionsDialogTest::windowFollowsTheDesign() {
+    frmCalc calc;
+    frmOptions dialog(calc);
+    QCOMPARE(dialog.windowTitle(), "Options");
+    QCOMPARE(dialog.size(), FromTwips(0, 0, 2295, 3705).size());
+    QCOMPARE(dialog.minimumSize(), dialog.size());
+    QCOMPARE(dialog.maximumSize(), dialog.size());
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(!calc.windowIcon().isNull());
+    QCOMPARE(dialog.windowIcon().cacheKey(), calc.windowIcon().cacheKey());
+    // What shows beside the captions of the check boxes, the option buttons and the frame is
+    // the dialog's grey; the style may shade the inside of the frame a shade darker.
+    const QImage shot = dialog.grab().toImage();
+    QCOMPARE(shot.pixelColor(0, 0), kGrey);
+    for (const QString& name :
+         QStringList{"chkOnTop", "chkClock", "frame", "optbuttStartPos(0)", "optbuttStartPos(1)"}) {
+        const QWidget& control = Find<QWidget>(dialog, name);
+        const QColor behind =
+            shot.pixelColor(control.mapTo(&dialog, QPoint(control.width() - 2, 1)));
+        QVERIFY2(NearGrey(behind), qPrintable(name + ": " + behind.name()));
+    }
+}
+
+void OptionsDialogTest::controlsFollowTheDesign_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("enabled");
+
+    const auto row = [](const char* name, const char* kind, const char* caption,
+                        const char* container, QRect place, bool enabled = true) {
+        QTest::newRow(name) << kind << caption << container << place << enabled;
+    };
+    row("chkOnTop", "QCheckBox", "Always On Top", "frmOptions", FromTwips(240, 120, 1695, 255));
+    row("chkClock", "QCheckBox", "Show Clock", "frmOptions", FromTwips(240, 480, 1455, 375));
+    row("frame", "QGroupBox", "Startup Position", "frmOptions", FromTwips(120, 1080, 2055, 1815));
+    row("optbuttStartPos(0)", "QRadioButton", "Save on exit", "frame",
+        FromTwips(240, 360, 1575, 255));
+    row("optbuttStartPos(1)", "QRadioButton", "Always Same", "frame",
+        FromTwips(240, 840, 1575, 255));
+    row("cmdSetNow", "QPushButton", "Set Now", "frame", FromTwips(480, 1200, 1095, 375), false);
+    row("cmdOk", "QPushButton", "OK", "frmOptions", FromTwips(120, 3120, 975, 495));
+    row("Command3", "QPushButton", "Cancel", "frmOptions", FromTwips(1200, 3120, 975, 495));
+}
+
+void OptionsDialogTest::controlsFollowTheDesign() {
+    frmCalc calc;
+    const frmOptions dialog(calc);
+    const QWidget& control = Find<QWidget>(dialog, QTest::currentDataTag());
+    QTEST(QString::fromLatin1(control.metaObject()->className()), "kind");
+    const auto* frame = qobject_cast<const QGroupBox*>(&control);
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    QTEST(frame != nullptr ? frame->title() : button->text(), "caption");
+    QTEST(control.parentWidget()->objectName(), "container");
+    QTEST(control.geometry(), "place");
+    QTEST(control.isEnabled(), "enabled");
+}
+
+void OptionsDialogTest::tabOrderFollowsTheDesign() {
+    frmCalc calc;
+    frmOptions dialog(calc);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.focusWidget(), &Find<QWidget>(dialog, "chkOnTop"));
+    QCOMPARE(TabChain(*dialog.focusWidget()),
+             QStringList({"chkOnTop", "chkClock", "optbuttStartPos(0)", "optbuttStartPos(1)",
+                          "cmdSetNow", "cmdOk", "Command3"}));
+}
+
+void OptionsDialogTest::loadingTakesTheStoredStates_data() {
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<bool>("topMost");
+    QTest::addColumn<bool>("onTop");
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<bool>("saveOnExit");
+
+    // The dialog reads "OnTop" twice, as a boolean for its own stacking and as a whole
+    // number for the check box; "clock" only as a whole number.
+    QTest::newRow("nothing stored") << Stored{} << true << true << true << true;
+    QTest::newRow("OnTop 0") << Stored{{"OnTop", "0"}} << false << false << true << true;
+    QTest::newRow("OnTop 1") << Stored{{"OnTop", "1"}} << true << true << true << true;
+    QTest::newRow("OnTop False") << Stored{{"OnTop", "False"}} << false << true << true << true;
+    QTest::newRow("OnTop True") << Stored{{"OnTop", "True"}} << true << true << true << true;
+    QTest::newRow("OnTop 0.4") << Stored{{"OnTop", "0.4"}} << true << false << true << true;
+    QTest::newRow("OnTop garbage") << Stored{{"OnTop", "yes"}} << true << true << true << true;
+    QTest::newRow("clock 0") << Stored{{"clock", "0"}} << true << true << false << true;
+    QTest::newRow("clock 1") << Stored{{"clock", "1"}} << true << true << true << true;
+    QTest::newRow("clock False") << Stored{{"clock", "False"}} << true << true << true << true;
+    QTest::newRow("clock out of range")
+        << Stored{{"clock", "40000"}} << true << true << true << true;
+    QTest::newRow("Position False")
+        << Stored{{"Position", "False"}} << true << true << true << false;
+    QTest::newRow("Position 0") << Stored{{"Position", "0"}} << true << true << true << false;
+    QTest::newRow("Position True") << Stored{{"Position", "True"}} << true << true << true << true;
+    QTest::newRow("Position garbage")
+        << Stored{{"Position", "later"}} << true << true << true << true;
+    QTest::newRow("all off") << Stored{{"OnTop", "0"}, {"clock", "0"}, {"Position", "False"}}
+                             << false << false << false << false;
+}
+
+void OptionsDialogTest::loadingTakesTheStoredStates() {
+    QFETCH(Stored, stored);
+    QFETCH(bool, saveOnExit);
+    Store(stored);
+    frmCalc calc;
+    const frmOptions dialog(calc);
+    QTEST(TopMost(dialog), "topMost");
+    QTEST(Button(dialog, "chkOnTop").isChecked(), "onTop");
+    QTEST(Button(dialog, "chkClock").isChecked(), "clock");
+    QCOMPARE(Button(dialog, "optbuttStartPos(0)").isChecked(), saveOnExit);
+    QCOMPARE(Button(dialog, "optbuttStartPos(1)").isChecked(), !saveOnExit);
+    QCOMPARE(Button(dialog, "cmdSetNow").isEnabled(), !saveOnExit);
+    QCOMPARE(StoredNow(), stored);
+}
+
+void OptionsDialogTest::optionButtonsSwitchSetNow() {
+    frmCalc calc;
+    frmOptions dialog(calc);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QAbstractButton& setNow = Button(dialog, "cmdSetNow");
+    Click(dialog, {"optbuttStartPos(1)"});
+    QVERIFY(!Button(dialog, "optbuttStartPos(0)").isChecked());
+    QVERIFY(setNow.isEnabled());
+    Click(dialog, {"optbuttStartPos(1)"});
+    QVERIFY(setNow.isEnabled());
+    Click(dialog, {"optbuttStartPos(0)"});
+    QVERIFY(!Button(dialog, "optbuttStartPos(1)").isChecked());
+    QVERIFY(!setNow.isEnabled());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(StoredNow(), Stored{});
+}
+
+void OptionsDialogTest::okStoresAndApplies_data() {
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<Stored>("written");
+    QTest::addColumn<bool>("clockShown");
+    QTest::addColumn<bool>("topMost");
+
+    QTest::newRow("nothing stored, nothing changed")
+        << Stored{} << QStringList{} << Stored{{"clock", "1"}, {"OnTop", "1"}, {"Position", "True"}}
+        << true << true;
+    QTest::newRow("nothing stored, everything turned off")
+        << Stored{} << QStringList{"chkOnTop", "chkClock", "optbuttStartPos(1)"}
+        << Stored{{"clock", "0"}, {"OnTop", "0"}, {"Position", "False"}} << false << false;
+    QTest::newRow("Show Clock unchecked")
+        << Stored{{"clock", "1"}, {"OnTop", "1"}} << QStringList{"chkClock"}
+        << Stored{{"clock", "0"}, {"OnTop", "1"}, {"Position", "True"}} << false << true;
+    QTest::newRow("Always On Top unchecked")
+        << Stored{{"clock", "1"}, {"OnTop", "1"}, {"Position", "False"}} << QStringList{"chkOnTop"}
+        << Stored{{"clock", "1"}, {"OnTop", "0"}, {"Position", "False"}} << true << false;
+    QTest::newRow("everything turned on")
+        << Stored{{"clock", "0"}, {"OnTop", "0"}, {"Position", "False"}}
+        << QStringList{"chkOnTop", "chkClock", "optbuttStartPos(0)"}
+        << Stored{{"clock", "1"}, {"OnTop", "1"}, {"Position", "True"}} << true << true;
+    QTest::newRow("stored texts in other forms")
+        << Stored{{"clock", "True"}, {"OnTop", "-1"}, {"Position", "1"}} << QStringList{}
+        << Stored{{"clock", "1"}, {"OnTop", "1"}, {"Position", "True"}} << true << true;
+}
+
+void OptionsDialogTest::okStoresAndApplies() {
+    QFETCH(Stored, stored);
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, clockShown);
+    Store(stored);
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    const ModalRun run = WhileOpen([&] { zentavo::ui::ShowOptionsDialog(calc); },
+                                   [&](QDialog& dialog) {
+                                       Click(dialog, clicks);
+                                       Click(dialog, {"cmdOk"});
+                                   });
+    QVERIFY(run.opened && !run.leftOpen);
+    QTEST(StoredNow(), "written");
+    QVERIFY(calc.isVisible());
+    QCOMPARE(ClockShown(calc), clockShown);
+    QCOMPARE(LevelSevenShown(calc), !clockShown);
+    QTEST(TopMost(calc), "topMost");
+}
+
+void OptionsDialogTest::setNowStoresThePlacementAtOnce() {
+    Store({{"Position", "False"}});
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    const QRect frame = calc.frameGeometry().translated(-Screen().topLeft());
+    const ModalRun run = WhileOpen([&] { zentavo::ui::ShowOptionsDialog(calc); },
+                                   [&](QDialog& dialog) {
+                                       Click(dialog, {"cmdSetNow"});
+                                       QVERIFY(dialog.isVisible());
+                                       QVERIFY(Read("Left").has_value());
+                                       QVERIFY(Read("Top").has_value());
+                                       Click(dialog, {"Command3"});
+                                   });
+    QVERIFY(run.opened && !run.leftOpen);
+    const auto left = zentavo::settings::AsSingle(Read("Left").value_or("").toStdString());
+    const auto top = zentavo::settings::AsSingle(Read("Top").value_or("").toStdString());
+    QVERIFY(left && top);
+    QCOMPARE(*left, MarginRatio(frame.left(), frame.width(), Screen().width()));
+    QCOMPARE(*top, MarginRatio(frame.top(), frame.height(), Screen().height()));
+    QCOMPARE(Read("Position"), "False");
+    QCOMPARE(Read("OnTop"), std::nullopt);
+    QCOMPARE(Read("clock"), std::nullopt);
+}
+
+void OptionsDialogTest::closingWithoutOkStoresNothing_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("close box") << true;
+}
+
+void OptionsDialogTest::closingWithoutOkStoresNothing() {
+    QFETCH(bool, closeBox);
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    const ModalRun run =
+        WhileOpen([&] { zentavo::ui::ShowOptionsDialog(calc); },
+                  [&](QDialog& dialog) {
+                      Click(dialog, {"chkOnTop", "chkClock", "chkOnTop", "optbuttStartPos(1)"});
+                      if (closeBox) {
+                          dialog.close();
+                      } else {
+                          Click(dialog, {"Command3"});
+                      }
+                  });
+    QVERIFY(run.opened && !run.leftOpen);
+    QCOMPARE(StoredNow(), Stored{});
+    QVERIFY(LevelSevenShown(calc));
+    QVERIFY(!TopMost(calc));
+}
+
+void OptionsDialogTest::keyboardHasNoDefaultOrCancelButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter on a check box") << "chkClock" << int(Qt::Key_Return) << 0;
+    QTest::newRow("Enter on OK") << "cmdOk" << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter on OK") << "cmdOk" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Enter on Set Now") << "cmdSetNow" << int(Qt::Key_Return) << 0;
+    QTest::newRow("Escape on a check box") << "chkClock" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Escape on Cancel") << "Command3" << int(Qt::Key_Escape) << 0;
+}
+
+void OptionsDialogTest::keyboardHasNoDefaultOrCancelButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Store({{"Position", "False"}});
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    const ModalRun run =
+        WhileOpen([&] { zentavo::ui::ShowOptionsDialog(calc); },
+                  [&](QDialog& dialog) {
+                      QWidget& control = Find<QWidget>(dialog, focus);
+                      control.setFocus();
+                      QTest::keyClick(&control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+                      QVERIFY(dialog.isVisible());
+                      Click(dialog, {"Command3"});
+                  });
+    QVERIFY(run.opened && !run.leftOpen);
+    const Stored unchanged{{"Position", "False"}};
+    QCOMPARE(StoredNow(), unchanged);
+}
+
+void OptionsDialogTest::centredOverTheCalculator_data() {
+    QTest::addColumn<QPoint>("corner");
+    QTest::newRow("on the screen") << QPoint(100, 80);
+    QTest::newRow("top-left corner") << QPoint(0, 0);
+    QTest::newRow("past the right and bottom edges")
+        << QPoint(Screen().width() - 60, Screen().height() - 50);
+    QTest::newRow("past the left and top edges") << QPoint(-150, -120);
+}
+
+void OptionsDialogTest::centredOverTheCalculator() {
+    QFETCH(QPoint, corner);
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, Screen().topLeft() + corner));
+    frmOptions dialog(calc);
+    // The outer frames' centres, to the nearest pixel. Until it is shown, the dialog's
+    // outer frame is as large as its client area.
+    const QRect outer = calc.frameGeometry();
+    const auto centred = [](int corner, int length, int dialogLength) {
+        const float twips =
+            float(corner) * 15 + float(length) * 15 / 2 - float(dialogLength) * 15 / 2;
+        return int(std::lround(twips / 15));
+    };
+    const QPoint expected(centred(outer.left(), outer.width(), dialog.width()),
+                          centred(outer.top(), outer.height(), dialog.height()));
+    QCOMPARE(dialog.pos(), expected);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.frameGeometry().topLeft(), expected);
+}
+
+void OptionsDialogTest::opensModalAndAfreshEachTime() {
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    QWidget& seven = Find<QWidget>(calc, "cmdKeyDigit(7)");
+    const QPoint sevenAt = seven.mapTo(&calc, seven.rect().center());
+    QTest::mouseClick(calc.windowHandle(), Qt::LeftButton, {}, sevenAt);
+    QCOMPARE(Find<QLineEdit>(calc, "txtStack(0)").text(), "7");
+
+    QPointer<QDialog> opened;
+    bool clockChecked = true;
+    const auto open = [&] { zentavo::ui::ShowOptionsDialog(calc); };
+    const auto lookAndCancel = [&](QDialog& dialog) {
+        opened = &dialog;
+        QVERIFY(qobject_cast<frmOptions*>(&dialog) != nullptr);
+        QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(dialog.parentWidget(), &calc);
+        // A click that reaches the calculator through the platform finds it blocked.
+        QTest::mouseClick(calc.windowHandle(), Qt::LeftButton, {}, sevenAt);
+        QCOMPARE(Find<QLineEdit>(calc, "txtStack(0)").text(), "7");
+        clockChecked = Button(dialog, "chkClock").isChecked();
+        Click(dialog, {"Command3"});
+    };
+    QVERIFY(WhileOpen(open, lookAndCancel).opened);
+    QVERIFY(opened.isNull());
+    QVERIFY(clockChecked);
+
+    Store({{"clock", "0"}});
+    QVERIFY(WhileOpen(open, lookAndCancel).opened);
+    QVERIFY(opened.isNull());
+    QVERIFY(!clockChecked);
+}
+
+QTEST_MAIN(OptionsDialogTest)
+#include "options_dialog_test.moc"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+
+namespace zentavo::ui {
+
+// The About box: the product's name, version, web address and e-mail address. Its only
+// action is OK, which closes it.
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Loads the box, but does not show it.
+    explicit frmAbout(QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void load();
+};
+
+// Opens a new About box, modal over the calculator, and destroys it once it is closed. The
+// calculator closes it when it closes itself.
+void ShowAboutBox(QWidget& calculator);
+
+}  // namespace zentavo::ui
