@@ -75,7 +75,7 @@ void CalcEngine::RefreshStack() {
     const auto shown =
         std::min<std::size_t>(std::max<std::int16_t>(stackCount_, 0), kVisibleLevels);
     for (std::size_t n = 1; n <= shown; ++n) {
-        setLine(n, FormatValue(values_.at(n)));
+        setLine(n, formatted_.format(values_.at(n)));
     }
 }
 
@@ -94,7 +94,7 @@ void CalcEngine::Stack_Move_Down(std::int16_t nval) {
     const auto count = static_cast<std::size_t>(std::max<std::int16_t>(stackCount_, 0));
     values_.moveDown(level, count);
     for (std::size_t i = level; i < count && i <= kVisibleLevels; ++i) {
-        setLine(i, FormatValue(values_.at(i)));
+        setLine(i, formatted_.format(values_.at(i)));
         setLine(i + 1, "");  // below level 7 this is the spare line
     }
 }
@@ -107,7 +107,7 @@ void CalcEngine::argStack0() {
 }
 
 void CalcEngine::ShowLevel1() {
-    setLine(1, FormatValue(values_.at(1)));
+    setLine(1, formatted_.format(values_.at(1)));
 }
 
 void CalcEngine::CloseBinaryGap() {

@@ -9,6 +9,7 @@
 #include "command.h"
 #include "display_model.h"
 #include "engine_error.h"
+#include "format_memo.h"
 #include "key_faces.h"
 #include "math_routines.h"
 #include "ports.h"
@@ -100,6 +101,7 @@ class CalcEngine : private math::MessageReporter {
     SettingsPort& settings_;
     DisplayModel display_;
     ValueStack values_;
+    FormatMemo formatted_;
     std::int16_t stackCount_ = 0;
     bool shiftLeft_ = false;
     bool shiftRight_ = false;
