@@ -14,6 +14,8 @@
 #include "clock_line.h"
 #include "conversions.h"
 #include "fonts.h"
+#include "frmAbout.h"
+#include "frmOptions.h"
 #include "help_viewer.h"
 #include "input_router.h"
 #include "set_top_most.h"
@@ -207,9 +209,13 @@ void frmCalc::showHelp() {
     help_->activateWindow();
 }
 
-void frmCalc::showAboutBox() {}
+void frmCalc::showAboutBox() {
+    ShowAboutBox(*this);
+}
 
-void frmCalc::showOptionsDialog() {}
+void frmCalc::showOptionsDialog() {
+    ShowOptionsDialog(*this);
+}
 
 void frmCalc::watchInput() {
     for (const KeyPad::Key& key : keys_->keys()) {

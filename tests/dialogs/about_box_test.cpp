@@ -86,6 +86,7 @@ class AboutBoxTest : public QObject {
     void opensModalAndClosesWithOk();
     void escapeLeavesItOpen();
     void closesWithTheCalculator();
+    void aboutKeyOpensIt();
 
   private:
     DialogFixture fixture_;
@@ -303,6 +304,18 @@ void AboutBoxTest::closesWithTheCalculator() {
     QVERIFY(run.opened && !run.leftOpen);
     QVERIFY(opened.isNull());
     QVERIFY(!calc.isVisible());
+}
+
+void AboutBoxTest::aboutKeyOpensIt() {
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    const ModalRun run = WhileOpen(
+        [&] { QTest::mouseClick(&Find<QPushButton>(calc, "cmdFunc(1)"), Qt::LeftButton); },
+        [&](QDialog& box) {
+            QVERIFY(qobject_cast<frmAbout*>(&box) != nullptr);
+            QTest::mouseClick(&Find<QPushButton>(box, "cmdOK"), Qt::LeftButton);
+        });
+    QVERIFY(run.opened && !run.leftOpen);
 }
 
 QTEST_MAIN(AboutBoxTest)

@@ -108,6 +108,7 @@ class OptionsDialogTest : public QObject {
     void centredOverTheCalculator_data();
     void centredOverTheCalculator();
     void opensModalAndAfreshEachTime();
+    void optionsKeyOpensIt();
 
   private:
     DialogFixture fixture_;
@@ -444,6 +445,17 @@ void OptionsDialogTest::opensModalAndAfreshEachTime() {
     QVERIFY(WhileOpen(open, lookAndCancel).opened);
     QVERIFY(opened.isNull());
     QVERIFY(!clockChecked);
+}
+
+void OptionsDialogTest::optionsKeyOpensIt() {
+    frmCalc calc;
+    QVERIFY(ShowCalculatorAt(calc, {40, 30}));
+    const ModalRun run = WhileOpen([&] { Click(calc, {"cmdFunc(2)"}); },
+                                   [&](QDialog& dialog) {
+                                       QVERIFY(qobject_cast<frmOptions*>(&dialog) != nullptr);
+                                       Click(dialog, {"Command3"});
+                                   });
+    QVERIFY(run.opened && !run.leftOpen);
 }
 
 QTEST_MAIN(OptionsDialogTest)
