@@ -35,9 +35,10 @@ struct TextDesign {
 };
 
 constexpr TextDesign kCmdOK{"cmdOK", "&OK", {480, 4200, 1335, 375}};
-// Placeholders of the project's own, in a domain reserved for examples.
-constexpr TextDesign kText1_0{"Text1(0)", "zentavo@example.org", {360, 1800, 1815, 285}};
-constexpr TextDesign kText1_1{"Text1(1)", "https://zentavo.example.org", {360, 1440, 2655, 285}};
+// Placeholders of the project's own, in the top-level domain reserved for testing; short
+// enough to fit their boxes in the default font.
+constexpr TextDesign kText1_0{"Text1(0)", "info@zentavo.test", {360, 1800, 1815, 285}};
+constexpr TextDesign kText1_1{"Text1(1)", "https://zentavo.test", {360, 1440, 2655, 285}};
 constexpr TextDesign kLabel1{"Label1", "Zentavo", {1320, 120, 2535, 615}};
 constexpr TextDesign kLabel4{"Label4", "Version " ZENTAVO_VERSION, {1320, 600, 2415, 255}};
 constexpr TwipsRect kImage1{360, 240, 480, 480};

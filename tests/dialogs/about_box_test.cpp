@@ -123,9 +123,9 @@ void AboutBoxTest::controlsFollowTheDesign_data() {
     QTest::newRow("Label4") << "QLabel"
                             << "Version 1.0" << FromTwips(1320, 600, 2415, 255);
     QTest::newRow("Text1(1)") << "QLineEdit"
-                              << "https://zentavo.example.org" << FromTwips(360, 1440, 2655, 285);
+                              << "https://zentavo.test" << FromTwips(360, 1440, 2655, 285);
     QTest::newRow("Text1(0)") << "QLineEdit"
-                              << "zentavo@example.org" << FromTwips(360, 1800, 1815, 285);
+                              << "info@zentavo.test" << FromTwips(360, 1800, 1815, 285);
     QTest::newRow("Line1") << "QFrame"
                            << "" << QRect(QPoint(360 / 15, 2280 / 15), QSize((4200 - 360) / 15, 1));
     QTest::newRow("cmdOK") << "QPushButton"
@@ -157,8 +157,8 @@ void AboutBoxTest::fontsFollowTheDesign() {
 
 void AboutBoxTest::textBoxesAreLockedAndGrey_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("Text1(0)") << "zentavo@example.org";
-    QTest::newRow("Text1(1)") << "https://zentavo.example.org";
+    QTest::newRow("Text1(0)") << "info@zentavo.test";
+    QTest::newRow("Text1(1)") << "https://zentavo.test";
 }
 
 void AboutBoxTest::textBoxesAreLockedAndGrey() {
