@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QString>
 
 namespace zentavo::ui {
@@ -16,7 +17,7 @@ QFont SymbolFace() {
 }
 
 QFont SansFace() {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -31,6 +31,15 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 constexpr int kClockInterval = 1000;
+
+// The light bulb as the two images a window shows, made from its SVG when the program is
+// built: rendering the SVG here would cost more than the rest of the window's icons.
+QIcon WindowIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/zentavo/zentavo-16.png"));
+    icon.addFile(QStringLiteral(":/zentavo/zentavo-32.png"));
+    return icon;
+}
 const QColor kBodyGrey(128, 128, 128);
 
 template <class... Ts>
@@ -57,7 +66,7 @@ frmCalc::frmCalc(QWidget* parent)
       Timer1_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
-    setWindowIcon(QIcon(QStringLiteral(":/zentavo/zentavo.svg")));
+    setWindowIcon(WindowIcon());
     setFont(ToQFont(kWindowFont));
     QPalette body = palette();
     body.setColor(QPalette::Window, kBodyGrey);

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Startup time and resident memory of the calculator against a bare Qt window, each
+# started afresh on a private X server with empty settings: bench/startup.sh [BUILD] [RUNS]
+set -euo pipefail
+build=${1:-build-release}
+runs=${2:-15}
+settle_ms=1500
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+exec 3> "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+export QT_QPA_PLATFORM=xcb
+
+measure() {  # name run program -> a line "<ms> <kB>" added to $scratch/<name>
+    local name=$1 run=$2 program=$3
+    local home="$scratch/$name-$run"
+    mkdir -p "$home/config" "$home/runtime"
+    chmod 700 "$home/runtime"
+    XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+        "$build/bench/startup_probe" "$settle_ms" "$program" >> "$scratch/$name"
+}
+
+median() {  # column file
+    cut -d' ' -f"$1" "$2" | sort -n | awk '{ v[NR] = $1 } END {
+        print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Alternate the two so that a busy moment of the machine hits both alike.
+for run in $(seq "$runs"); do
+    measure floor "$run" "$build/bench/bare_qt_window"
+    measure calculator "$run" "$build/app/zentavo"
+done
+
+floor_ms=$(median 1 "$scratch/floor");      floor_kb=$(median 2 "$scratch/floor")
+calc_ms=$(median 1 "$scratch/calculator"); calc_kb=$(median 2 "$scratch/calculator")
+awk -v fm="$floor_ms" -v fk="$floor_kb" -v cm="$calc_ms" -v ck="$calc_kb" -v n="$runs" 'BEGIN {
+    printf "medians of %d runs       window mapped   resident memory\n", n
+    printf "bare Qt window           %8.1f ms     %8.1f MB\n", fm, fk / 1024
+    printf "Zentavo                  %8.1f ms     %8.1f MB\n", cm, ck / 1024
+    printf "ratio (target 1.25/1.2)  %8.2f        %8.2f\n", cm / fm, ck / fk
+}'
