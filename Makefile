@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build bench test-sanitize fuzz fuzz-smoke clean
+.PHONY: run test deps configure build bench package test-sanitize fuzz fuzz-smoke clean
 
 run: build
 	$(BUILD)/app/zentavo
@@ -11,10 +11,16 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(BUILD)-release -j $(JOBS) --target bench_engine make_key_stream zentavo-keys
 	$(BUILD)-release/bench/bench_engine
 	bench/player_speed.sh $(BUILD)-release
+
+# A Debian package of the release build: build-release/zentavo_<version>_<arch>.deb
+package: deps
+	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(BUILD)-release -j $(JOBS)
+	cd $(BUILD)-release && cpack
 
 # Every test again, built with clang's AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     desktop-file-utils appstream
     clang libclang-rt-14-dev
+    dpkg-dev libxcb1-dev xvfb
 )
 
 missing=()
