@@ -9,77 +9,49 @@
 namespace zentavo::testing {
 namespace {
 
-struct ArithmeticCase {
-    const char* name;
-    const char* script;
-    const char* entry;
-    const char* levels;  // level lines 1 to 7, joined with "|"
-    int count;
-    std::vector<Message> messages;
-};
-
-void PrintTo(const ArithmeticCase& c, std::ostream* os) {
-    *os << c.name << ": " << c.script;
-}
-
-class ArithmeticKeys : public EngineTest, public ::testing::WithParamInterface<ArithmeticCase> {};
+class ArithmeticKeys : public KeyCaseTest {};
 
 TEST_P(ArithmeticKeys, LeaveTheDisplay) {
-    const ArithmeticCase& c = GetParam();
-    Press(c.script);
-    EXPECT_EQ(engine.txtStack(0), c.entry);
-    EXPECT_EQ(Levels(engine), c.levels);
-    EXPECT_EQ(engine.StackCount(), c.count);
-    EXPECT_EQ(messages.shown, c.messages);
+    PlayAndCheck();
 }
-
-const Message kTooFew = Shown("Error", "Too Few Arguments");
-const Message kDivision = Shown("Error", "Division by zero");
-const Message kOverflow = Shown("Error", "Overflow");
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ArithmeticKeys,
     ::testing::Values(
-        ArithmeticCase{"EntrySubtract", "5 ENTER 3 -", "", "2||||||", 1, {}},
-        ArithmeticCase{"StackSubtract", "5 ENTER 3 ENTER -", "", "2||||||", 1, {}},
-        ArithmeticCase{"EntryDivide", "7 ENTER 2 /", "", "3.5||||||", 1, {}},
-        ArithmeticCase{"StackDivide", "2 ENTER 8 ENTER /", "", "0.25||||||", 1, {}},
-        ArithmeticCase{"EntryMultiply", "6 ENTER 7 *", "", "42||||||", 1, {}},
-        ArithmeticCase{"StackAdd", "1 ENTER 2 ENTER 3 ENTER +", "", "5|1|||||", 2, {}},
-        ArithmeticCase{"EntryDividesByZero", "5 ENTER 0 /", "0", "5||||||", 1, {kDivision}},
-        ArithmeticCase{"ZeroDividedByFive", "0 ENTER 5 ENTER /", "", "0||||||", 1, {}},
-        ArithmeticCase{"StackDividesByZero", "5 ENTER 0 ENTER /", "", "0|5|||||", 2, {kDivision}},
-        ArithmeticCase{"ZeroByZero", "0 ENTER 0 /", "0", "0||||||", 1, {kDivision}},
-        ArithmeticCase{
+        KeyCase{"EntrySubtract", "5 ENTER 3 -", "", "2||||||", 1, {}},
+        KeyCase{"StackSubtract", "5 ENTER 3 ENTER -", "", "2||||||", 1, {}},
+        KeyCase{"EntryDivide", "7 ENTER 2 /", "", "3.5||||||", 1, {}},
+        KeyCase{"StackDivide", "2 ENTER 8 ENTER /", "", "0.25||||||", 1, {}},
+        KeyCase{"EntryMultiply", "6 ENTER 7 *", "", "42||||||", 1, {}},
+        KeyCase{"StackAdd", "1 ENTER 2 ENTER 3 ENTER +", "", "5|1|||||", 2, {}},
+        KeyCase{"EntryDividesByZero", "5 ENTER 0 /", "0", "5||||||", 1, {kDivision}},
+        KeyCase{"ZeroDividedByFive", "0 ENTER 5 ENTER /", "", "0||||||", 1, {}},
+        KeyCase{"StackDividesByZero", "5 ENTER 0 ENTER /", "", "0|5|||||", 2, {kDivision}},
+        KeyCase{"ZeroByZero", "0 ENTER 0 /", "0", "0||||||", 1, {kDivision}},
+        KeyCase{
             "ProductOverflows", "1 EEX 3 0 8 ENTER 1 0 *", "10", "1E+308||||||", 1, {kOverflow}},
-        ArithmeticCase{"StackProductOverflows",
-                       "1 EEX 3 0 8 ENTER 1 EEX 3 0 8 ENTER *",
-                       "",
-                       "1E+308|1E+308|||||",
-                       2,
-                       {kOverflow}},
-        ArithmeticCase{
-            "EntryOverflows", "5 ENTER 1 EEX 4 0 0 +", "1E400", "5||||||", 1, {kOverflow}},
-        ArithmeticCase{"BareExponentCountsAsOne", "5 ENTER 1 EEX +", "", "6||||||", 1, {}},
-        ArithmeticCase{"LeadingPartOfEntry", "5 ENTER 1 . 2 . 3 +", "", "6.2||||||", 1, {}},
-        ArithmeticCase{
+        KeyCase{"StackProductOverflows",
+                "1 EEX 3 0 8 ENTER 1 EEX 3 0 8 ENTER *",
+                "",
+                "1E+308|1E+308|||||",
+                2,
+                {kOverflow}},
+        KeyCase{"EntryOverflows", "5 ENTER 1 EEX 4 0 0 +", "1E400", "5||||||", 1, {kOverflow}},
+        KeyCase{"BareExponentCountsAsOne", "5 ENTER 1 EEX +", "", "6||||||", 1, {}},
+        KeyCase{"LeadingPartOfEntry", "5 ENTER 1 . 2 . 3 +", "", "6.2||||||", 1, {}},
+        KeyCase{
             "UnderflowIsNoFailure", "1 ENTER 1 EEX 3 0 0 / 1 EEX 3 0 0 /", "", "0||||||", 1, {}},
-        ArithmeticCase{"OneValueNoEntry", "5 ENTER +", "", "5||||||", 1, {kTooFew}},
-        ArithmeticCase{"EntryWithoutLevel1", "5 +", "5", "||||||", 0, {kTooFew}},
-        ArithmeticCase{"NothingAtAll", "*", "", "||||||", 0, {kTooFew}},
-        ArithmeticCase{"NineValuesAdd",
-                       "1 ENTER 2 ENTER 3 ENTER 4 ENTER 5 ENTER 6 ENTER 7 ENTER 8 ENTER 9 ENTER +",
-                       "",
-                       "17|7|6|5|4|3|2",
-                       8,
-                       {}},
-        ArithmeticCase{"TwoValuesAddBlanksLevel2", "1 ENTER 2 ENTER +", "", "3||||||", 1, {}},
-        ArithmeticCase{"ArmedLayerStays", "SHIFTR 1 ENTER 2 +", "", "3||||||", 1, {}}));
-
-TEST_F(EngineTest, ArithmeticLeavesArmedLayerArmed) {
-    Press("SHIFTL 1 ENTER 2 ENTER +");
-    EXPECT_TRUE(engine.ShiftLeft());
-}
+        KeyCase{"OneValueNoEntry", "5 ENTER +", "", "5||||||", 1, {kTooFew}},
+        KeyCase{"EntryWithoutLevel1", "5 +", "5", "||||||", 0, {kTooFew}},
+        KeyCase{"NothingAtAll", "*", "", "||||||", 0, {kTooFew}},
+        KeyCase{"NineValuesAdd",
+                "1 ENTER 2 ENTER 3 ENTER 4 ENTER 5 ENTER 6 ENTER 7 ENTER 8 ENTER 9 ENTER +",
+                "",
+                "17|7|6|5|4|3|2",
+                8,
+                {}},
+        KeyCase{"TwoValuesAddBlanksLevel2", "1 ENTER 2 ENTER +", "", "3||||||", 1, {}},
+        KeyCase{"ArmedLayerStays", "SHIFTR 1 ENTER 2 +", "", "3||||||", 1, {}, Layer::Right}));
 
 TEST_F(EngineTest, FailureReloadsLevel1FromItsLine) {
     Press("1 EEX 3 0 8 ENTER 1 ENTER 3 /");

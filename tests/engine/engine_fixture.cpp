@@ -65,4 +65,19 @@ Message Shown(const std::string& title, const std::string& text) {
     return {"Zentavo - " + title, text};
 }
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.script;
+}
+
+void KeyCaseTest::PlayAndCheck() {
+    const KeyCase& c = GetParam();
+    Load();
+    Press(c.script);
+    EXPECT_EQ(engine.txtStack(0), c.entry);
+    EXPECT_EQ(Levels(engine), c.levels);
+    EXPECT_EQ(engine.StackCount(), c.count);
+    EXPECT_EQ(messages.shown, c.messages);
+    EXPECT_EQ(engine.ArmedLayer(), c.layerAfter);
+}
+
 }  // namespace zentavo::testing

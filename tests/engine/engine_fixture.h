@@ -68,4 +68,27 @@ class EngineTest : public ::testing::Test {
 
 Message Shown(const std::string& title, const std::string& text);
 
+inline const Message kTooFew = Shown("Error", "Too Few Arguments");
+inline const Message kDivision = Shown("Error", "Division by zero");
+inline const Message kOverflow = Shown("Error", "Overflow");
+
+// A script of keys played from the start state, and the display it leaves.
+struct KeyCase {
+    const char* name;
+    const char* script;
+    const char* entry;
+    const char* levels;  // level lines 1 to 7, joined with "|"
+    int count;
+    std::vector<Message> messages;
+    Layer layerAfter = Layer::Base;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os);
+
+class KeyCaseTest : public EngineTest, public ::testing::WithParamInterface<KeyCase> {
+  protected:
+    // Plays the case's script and checks the lines, the count, the messages and the layer.
+    void PlayAndCheck();
+};
+
 }  // namespace zentavo::testing

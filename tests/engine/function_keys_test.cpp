@@ -8,173 +8,145 @@
 namespace zentavo::testing {
 namespace {
 
-struct FunctionCase {
-    const char* name;
-    const char* script;
-    const char* entry;
-    const char* levels;  // level lines 1 to 7, joined with "|"
-    int count;
-    std::vector<Message> messages;
-    Layer layerAfter;
-};
-
-void PrintTo(const FunctionCase& c, std::ostream* os) {
-    *os << c.name << ": " << c.script;
-}
-
-class FunctionKeys : public EngineTest, public ::testing::WithParamInterface<FunctionCase> {};
-
-TEST_P(FunctionKeys, LeaveTheDisplayAndLayer) {
-    const FunctionCase& c = GetParam();
-    Load();
-    Press(c.script);
-    EXPECT_EQ(engine.txtStack(0), c.entry);
-    EXPECT_EQ(Levels(engine), c.levels);
-    EXPECT_EQ(engine.StackCount(), c.count);
-    EXPECT_EQ(messages.shown, c.messages);
-    EXPECT_EQ(engine.ArmedLayer(), c.layerAfter);
-}
-
-const Message kTooFew = Shown("Error", "Too Few Arguments");
-const Message kDivision = Shown("Error", "Division by zero");
-const Message kOverflow = Shown("Error", "Overflow");
 const Message kAsin = Shown("ASIN Error", "Infinite result");
 const Message kAcos = Shown("ACOS Error", "Infinite result");
 const Message kImaginary = Shown("SQR Error", "Imaginary Result");
 constexpr Layer kNone = Layer::Base;
 
+class FunctionKeys : public KeyCaseTest {};
+
+TEST_P(FunctionKeys, LeaveTheDisplayAndLayer) {
+    PlayAndCheck();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EntryAndLevelPaths, FunctionKeys,
     ::testing::Values(
-        FunctionCase{"SineOfEntry", "0 . 5 F0", "", "0.479425538604203||||||", 1, {}, kNone},
-        FunctionCase{"SineOfLevel1InDegrees", "DEGRAD 3 0 ENTER F0", "", "0.5||||||", 1, {}, kNone},
-        FunctionCase{"TangentOf45Degrees",
-                     "DEGRAD 4 5 ENTER F2",
-                     "",
-                     "0.999999999999999||||||",
-                     1,
-                     {},
-                     kNone},
-        FunctionCase{
+        KeyCase{"SineOfEntry", "0 . 5 F0", "", "0.479425538604203||||||", 1, {}, kNone},
+        KeyCase{"SineOfLevel1InDegrees", "DEGRAD 3 0 ENTER F0", "", "0.5||||||", 1, {}, kNone},
+        KeyCase{"TangentOf45Degrees",
+                "DEGRAD 4 5 ENTER F2",
+                "",
+                "0.999999999999999||||||",
+                1,
+                {},
+                kNone},
+        KeyCase{
             "CosineOf90Degrees", "DEGRAD 9 0 F1", "", "-3.49148133884313E-15||||||", 1, {}, kNone},
-        FunctionCase{"ArcsineInDegrees", "DEGRAD SHIFTL 1 F0", "", "90||||||", 1, {}, kNone},
-        FunctionCase{"ArcsineAbove1InDegrees",
-                     "DEGRAD 2 ENTER SHIFTL F0",
-                     "",
-                     "114.591559026165||||||",
-                     1,
-                     {kAsin},
-                     kNone},
-        FunctionCase{"ArcsineAbove1OfEntry", "SHIFTL 2 F0", "", "2||||||", 1, {kAsin}, kNone},
-        FunctionCase{"ArccosineAbove1", "SHIFTL 3 ENTER F1", "", "3||||||", 1, {kAcos}, kNone},
-        FunctionCase{
+        KeyCase{"ArcsineInDegrees", "DEGRAD SHIFTL 1 F0", "", "90||||||", 1, {}, kNone},
+        KeyCase{"ArcsineAbove1InDegrees",
+                "DEGRAD 2 ENTER SHIFTL F0",
+                "",
+                "114.591559026165||||||",
+                1,
+                {kAsin},
+                kNone},
+        KeyCase{"ArcsineAbove1OfEntry", "SHIFTL 2 F0", "", "2||||||", 1, {kAsin}, kNone},
+        KeyCase{"ArccosineAbove1", "SHIFTL 3 ENTER F1", "", "3||||||", 1, {kAcos}, kNone},
+        KeyCase{
             "ArcsineOfMinus1", "1 CHS ENTER SHIFTL F0", "", "-1.5707963267949||||||", 1, {}, kNone},
-        FunctionCase{"ArcsineOfMinus1Degrees",
-                     "DEGRAD 1 CHS ENTER SHIFTL F0",
-                     "",
-                     "-90||||||",
-                     1,
-                     {},
-                     kNone},
-        FunctionCase{
-            "ArccosineOfMinus1", "1 CHS SHIFTL F1", "", "3.14159265358979||||||", 1, {}, kNone},
-        FunctionCase{
+        KeyCase{"ArcsineOfMinus1Degrees",
+                "DEGRAD 1 CHS ENTER SHIFTL F0",
+                "",
+                "-90||||||",
+                1,
+                {},
+                kNone},
+        KeyCase{"ArccosineOfMinus1", "1 CHS SHIFTL F1", "", "3.14159265358979||||||", 1, {}, kNone},
+        KeyCase{
             "ArccosineOfMinus1Degrees", "DEGRAD 1 CHS SHIFTL F1", "", "180||||||", 1, {}, kNone},
-        FunctionCase{"ArctangentDegrees", "DEGRAD 1 SHIFTL F2", "", "45||||||", 1, {}, kNone},
-        FunctionCase{"HyperbolicIgnoresDegrees", "DEGRAD 0 SHIFTR F1", "", "1||||||", 1, {}, kNone},
-        FunctionCase{
-            "SquareRootOfNegativeEntry", "4 CHS F3", "-4", "||||||", 0, {kImaginary}, kNone},
-        FunctionCase{"SquareRootOfNegativeLevel",
-                     "4 CHS ENTER SHIFTL SHIFTL F3",
-                     "",
-                     "-4||||||",
-                     1,
-                     {kImaginary},
-                     kNone},
-        FunctionCase{"SquareRootDisarms", "SHIFTL SHIFTL 9 F3", "", "3||||||", 1, {}, kNone},
-        FunctionCase{"PowerWithEntry", "2 ENTER 1 0 F4", "", "1024||||||", 1, {}, kNone},
-        FunctionCase{"PowerOfLevels", "2 ENTER 1 0 ENTER F4", "", "1024||||||", 1, {}, kNone},
-        FunctionCase{
+        KeyCase{"ArctangentDegrees", "DEGRAD 1 SHIFTL F2", "", "45||||||", 1, {}, kNone},
+        KeyCase{"HyperbolicIgnoresDegrees", "DEGRAD 0 SHIFTR F1", "", "1||||||", 1, {}, kNone},
+        KeyCase{"SquareRootOfNegativeEntry", "4 CHS F3", "-4", "||||||", 0, {kImaginary}, kNone},
+        KeyCase{"SquareRootOfNegativeLevel",
+                "4 CHS ENTER SHIFTL SHIFTL F3",
+                "",
+                "-4||||||",
+                1,
+                {kImaginary},
+                kNone},
+        KeyCase{"SquareRootDisarms", "SHIFTL SHIFTL 9 F3", "", "3||||||", 1, {}, kNone},
+        KeyCase{"PowerWithEntry", "2 ENTER 1 0 F4", "", "1024||||||", 1, {}, kNone},
+        KeyCase{"PowerOfLevels", "2 ENTER 1 0 ENTER F4", "", "1024||||||", 1, {}, kNone},
+        KeyCase{
             "PowerOfDeepLevels", "7 ENTER 2 ENTER 1 0 ENTER F4", "", "1024|7|||||", 2, {}, kNone},
-        FunctionCase{"RootOfLevels", "SHIFTR 8 ENTER 3 ENTER F3", "", "2||||||", 1, {}, kNone},
-        FunctionCase{"RootWithEntry", "SHIFTR 8 ENTER 3 F3", "", "2||||||", 1, {}, kNone},
-        FunctionCase{"ZerothRoot", "SHIFTR 8 ENTER 0 F3", "0", "8||||||", 1, {kDivision}, kNone},
-        FunctionCase{"InverseOfZero", "0 F5", "", "0||||||", 1, {kDivision}, kNone},
-        FunctionCase{"InverseOfLevel", "4 ENTER F5", "", "0.25||||||", 1, {}, kNone},
-        FunctionCase{"HyperbolicTangentOverflows",
-                     "8 0 0 ENTER SHIFTR F2",
-                     "",
-                     "800||||||",
-                     1,
-                     {kOverflow},
-                     kNone},
-        FunctionCase{"LogarithmOfZeroIsSilent", "SHIFTR 0 F5", "0", "||||||", 0, {}, Layer::Right},
-        FunctionCase{"LogarithmOfNegativeLevel",
-                     "2 CHS ENTER SHIFTR F4",
-                     "",
-                     "-2||||||",
-                     1,
-                     {},
-                     Layer::Right},
-        FunctionCase{
+        KeyCase{"RootOfLevels", "SHIFTR 8 ENTER 3 ENTER F3", "", "2||||||", 1, {}, kNone},
+        KeyCase{"RootWithEntry", "SHIFTR 8 ENTER 3 F3", "", "2||||||", 1, {}, kNone},
+        KeyCase{"ZerothRoot", "SHIFTR 8 ENTER 0 F3", "0", "8||||||", 1, {kDivision}, kNone},
+        KeyCase{"InverseOfZero", "0 F5", "", "0||||||", 1, {kDivision}, kNone},
+        KeyCase{"InverseOfLevel", "4 ENTER F5", "", "0.25||||||", 1, {}, kNone},
+        KeyCase{"HyperbolicTangentOverflows",
+                "8 0 0 ENTER SHIFTR F2",
+                "",
+                "800||||||",
+                1,
+                {kOverflow},
+                kNone},
+        KeyCase{"LogarithmOfZeroIsSilent", "SHIFTR 0 F5", "0", "||||||", 0, {}, Layer::Right},
+        KeyCase{"LogarithmOfNegativeLevel",
+                "2 CHS ENTER SHIFTR F4",
+                "",
+                "-2||||||",
+                1,
+                {},
+                Layer::Right},
+        KeyCase{
             "ArcsineBelowMinus1IsSilent", "2 CHS SHIFTL F0", "-2", "||||||", 0, {}, Layer::Left},
-        FunctionCase{
+        KeyCase{
             "FractionalPowerOfNegative", "2 CHS ENTER 0 . 5 F4", "0.5", "-2||||||", 1, {}, kNone},
-        FunctionCase{"ExponentialOverflowKeepsLevels",
-                     "7 ENTER 5 ENTER SHIFTL 1 0 0 0 F5",
-                     "1000",
-                     "5|7|||||",
-                     2,
-                     {kOverflow},
-                     kNone},
-        FunctionCase{
-            "SquareOfShownRoot", "2 F3 SHIFTL F3", "", "2.00000000000001||||||", 1, {}, kNone},
-        FunctionCase{"TenToThePower", "SHIFTL 3 F4", "", "1000||||||", 1, {}, kNone},
-        FunctionCase{"CommonLogarithmShowsThree", "SHIFTR 1 0 0 0 F4", "", "3||||||", 1, {}, kNone},
-        FunctionCase{"NaturalLogarithm", "SHIFTR 1 ENTER F5", "", "0||||||", 1, {}, kNone},
-        FunctionCase{"NothingToWorkOn", "SHIFTR F0", "", "||||||", 0, {kTooFew}, kNone},
-        FunctionCase{"NineLevels",
-                     "1 ENTER 2 ENTER 3 ENTER 4 ENTER 5 ENTER 6 ENTER 7 ENTER 8 ENTER 0 F0",
-                     "",
-                     "0|8|7|6|5|4|3",
-                     9,
-                     {},
-                     kNone},
+        KeyCase{"ExponentialOverflowKeepsLevels",
+                "7 ENTER 5 ENTER SHIFTL 1 0 0 0 F5",
+                "1000",
+                "5|7|||||",
+                2,
+                {kOverflow},
+                kNone},
+        KeyCase{"SquareOfShownRoot", "2 F3 SHIFTL F3", "", "2.00000000000001||||||", 1, {}, kNone},
+        KeyCase{"TenToThePower", "SHIFTL 3 F4", "", "1000||||||", 1, {}, kNone},
+        KeyCase{"CommonLogarithmShowsThree", "SHIFTR 1 0 0 0 F4", "", "3||||||", 1, {}, kNone},
+        KeyCase{"NaturalLogarithm", "SHIFTR 1 ENTER F5", "", "0||||||", 1, {}, kNone},
+        KeyCase{"NothingToWorkOn", "SHIFTR F0", "", "||||||", 0, {kTooFew}, kNone},
+        KeyCase{"NineLevels",
+                "1 ENTER 2 ENTER 3 ENTER 4 ENTER 5 ENTER 6 ENTER 7 ENTER 8 ENTER 0 F0",
+                "",
+                "0|8|7|6|5|4|3",
+                9,
+                {},
+                kNone},
         // The second operand of Y^X and XrtY is checked before anything is read.
-        FunctionCase{"PowerWithoutLevel1", "5 F4", "5", "||||||", 0, {kTooFew}, kNone},
-        FunctionCase{"PowerWithoutLevel2", "5 ENTER F4", "", "5||||||", 1, {kTooFew}, kNone},
-        FunctionCase{"RootWithoutLevel1", "SHIFTR 5 F3", "5", "||||||", 0, {kTooFew}, kNone},
-        FunctionCase{"RootWithoutLevel2", "SHIFTR 5 ENTER F3", "", "5||||||", 1, {kTooFew}, kNone},
-        FunctionCase{"MissingOperandBeforeOverflow",
-                     "1 EEX 4 0 0 F4",
-                     "1E400",
-                     "||||||",
-                     0,
-                     {kTooFew},
-                     kNone},
-        FunctionCase{"EntryFailureOnEmptyStack",
-                     "SHIFTR 1 0 0 0 F2",
-                     "1000",
-                     "||||||",
-                     0,
-                     {kOverflow},
-                     kNone},
-        FunctionCase{"EntryOverflowOnEmptyStack",
-                     "1 EEX 4 0 0 F0",
-                     "1E400",
-                     "||||||",
-                     0,
-                     {kOverflow},
-                     kNone},
-        FunctionCase{
-            "ZeroToNegativePower", "0 ENTER 1 CHS F4", "-1", "0||||||", 1, {kDivision}, kNone},
-        FunctionCase{"NegativeRootOfZero",
-                     "SHIFTR 0 ENTER 2 CHS ENTER F3",
-                     "",
-                     "-2|0|||||",
-                     2,
-                     {kDivision},
-                     kNone}));
+        KeyCase{"PowerWithoutLevel1", "5 F4", "5", "||||||", 0, {kTooFew}, kNone},
+        KeyCase{"PowerWithoutLevel2", "5 ENTER F4", "", "5||||||", 1, {kTooFew}, kNone},
+        KeyCase{"RootWithoutLevel1", "SHIFTR 5 F3", "5", "||||||", 0, {kTooFew}, kNone},
+        KeyCase{"RootWithoutLevel2", "SHIFTR 5 ENTER F3", "", "5||||||", 1, {kTooFew}, kNone},
+        KeyCase{"MissingOperandBeforeOverflow",
+                "1 EEX 4 0 0 F4",
+                "1E400",
+                "||||||",
+                0,
+                {kTooFew},
+                kNone},
+        KeyCase{"EntryFailureOnEmptyStack",
+                "SHIFTR 1 0 0 0 F2",
+                "1000",
+                "||||||",
+                0,
+                {kOverflow},
+                kNone},
+        KeyCase{"EntryOverflowOnEmptyStack",
+                "1 EEX 4 0 0 F0",
+                "1E400",
+                "||||||",
+                0,
+                {kOverflow},
+                kNone},
+        KeyCase{"ZeroToNegativePower", "0 ENTER 1 CHS F4", "-1", "0||||||", 1, {kDivision}, kNone},
+        KeyCase{"NegativeRootOfZero",
+                "SHIFTR 0 ENTER 2 CHS ENTER F3",
+                "",
+                "-2|0|||||",
+                2,
+                {kDivision},
+                kNone}));
 
 TEST_F(EngineTest, CommonLogarithmStoresJustBelowThree) {
     Press("SHIFTR 1 0 0 0 F4");

@@ -10,29 +10,10 @@
 namespace zentavo::testing {
 namespace {
 
-// A script of keys and the display it leaves.
-struct KeyCase {
-    const char* name;
-    const char* script;
-    const char* entry;
-    const char* levels;  // level lines 1 to 7, joined with "|"
-    int count;
-    std::vector<Message> messages;
-};
-
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name << ": " << c.script;
-}
-
-class StackKeys : public EngineTest, public ::testing::WithParamInterface<KeyCase> {};
+class StackKeys : public KeyCaseTest {};
 
 TEST_P(StackKeys, LeaveTheDisplay) {
-    const KeyCase& c = GetParam();
-    Press(c.script);
-    EXPECT_EQ(engine.txtStack(0), c.entry);
-    EXPECT_EQ(Levels(engine), c.levels);
-    EXPECT_EQ(engine.StackCount(), c.count);
-    EXPECT_EQ(messages.shown, c.messages);
+    PlayAndCheck();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 {Shown("Error", "Too Few Arguments")}},
         KeyCase{"UnmappedCharactersDoNothing", "K65 K32 K101 K0 K65535", "", "||||||", 0, {}},
-        KeyCase{"ArmedLayerSurvivesEntry", "SHIFTL 5 ENTER", "", "5||||||", 1, {}}));
+        KeyCase{"ArmedLayerSurvivesEntry", "SHIFTL 5 ENTER", "", "5||||||", 1, {}, Layer::Left}));
 
 TEST_F(EngineTest, SwapReadsLevel1BackFromItsText) {
     Press("1 ENTER 3 / 2 ENTER SWP");
@@ -156,8 +137,6 @@ TEST_P(RefusedKeys, ChangeNothing) {
                                    messages.shown.end()),
               GetParam().messages);
 }
-
-const Message kOverflow = Shown("Error", "Overflow");
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, RefusedKeys,
