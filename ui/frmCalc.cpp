@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMenu>
+#include <QPixmap>
 #include <QTimer>
 
 #include "calc_menus.h"
@@ -21,6 +22,7 @@
 #include "set_top_most.h"
 #include "settings_store.h"
 #include "window_geometry.h"
+#include "window_icon_pixels.h"
 
 namespace zentavo::ui {
 namespace {
@@ -32,12 +34,18 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 constexpr int kClockInterval = 1000;
 
-// The light bulb as the two images a window shows, made from its SVG when the program is
-// built: rendering the SVG here would cost more than the rest of the window's icons.
+QPixmap IconImage(const std::uint32_t* pixels, int size) {
+    const QImage image(reinterpret_cast<const uchar*>(pixels), size, size,
+                       QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image);
+}
+
+// The light bulb as the two images a window shows, rendered from its SVG when the program
+// was built: an SVG renderer or an image reader here would slow down every start.
 QIcon WindowIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/zentavo/zentavo-16.png"));
-    icon.addFile(QStringLiteral(":/zentavo/zentavo-32.png"));
+    icon.addPixmap(IconImage(icon::kPixels16.data(), 16));
+    icon.addPixmap(IconImage(icon::kPixels32.data(), 32));
     return icon;
 }
 const QColor kBodyGrey(128, 128, 128);
