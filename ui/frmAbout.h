@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QDialog>
-
-class QKeyEvent;
+#include "fixed_dialog.h"
 
 namespace zentavo::ui {
 
 // The About box: the product's name, version, web address and e-mail address. Its only
 // action is OK, which closes it.
-class frmAbout : public QDialog {
+class frmAbout : public FixedDialog {
     Q_OBJECT
 
   public:
     // Loads the box, but does not show it.
     explicit frmAbout(QWidget* parent = nullptr);
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void load();

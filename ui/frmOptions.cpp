@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,13 +22,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
 
 constexpr int kOptionsWidthTwips = 2295;
 constexpr int kOptionsHeightTwips = 3705;
-const QColor kDialogGrey(192, 192, 192);
-
-struct ControlDesign {
-    const char* name;
-    const char* caption;
-    TwipsRect place;  // in its container: the dialog, or the frame
-};
 
 constexpr ControlDesign kChkOnTop{"chkOnTop", "Always On Top", {240, 120, 1695, 255}};
 constexpr ControlDesign kChkClock{"chkClock", "Show Clock", {240, 480, 1455, 375}};
@@ -42,18 +34,10 @@ constexpr ControlDesign kCmdSetNow{"cmdSetNow", "Set Now", {480, 1200, 1095, 375
 constexpr ControlDesign kCmdOk{"cmdOk", "OK", {120, 3120, 975, 495}};
 constexpr ControlDesign kCommand3{"Command3", "Cancel", {1200, 3120, 975, 495}};
 
-template <class Control>
-Control* Make(QWidget& container, const ControlDesign& design) {
-    auto* control = new Control(QString::fromUtf8(design.caption), &container);
-    control->setObjectName(QString::fromUtf8(design.name));
-    control->setGeometry(ToPixels(design.place));
-    return control;
-}
-
 // Neither button is pressed by Enter, not even the focused one: a dialog's push buttons
 // otherwise take Enter as soon as they have had the focus.
 QPushButton* MakeButton(QWidget& container, const ControlDesign& design) {
-    auto* button = Make<QPushButton>(container, design);
+    auto* button = MakeControl<QPushButton>(container, design);
     button->setAutoDefault(false);
     return button;
 }
@@ -61,25 +45,19 @@ QPushButton* MakeButton(QWidget& container, const ControlDesign& design) {
 }  // namespace
 
 frmOptions::frmOptions(frmCalc& calculator)
-    : QDialog(&calculator, kWindowFlags),
+    : FixedDialog(&calculator, kWindowFlags, kOptionsWidthTwips, kOptionsHeightTwips),
       calculator_(calculator),
-      chkOnTop_(Make<QCheckBox>(*this, kChkOnTop)),
-      chkClock_(Make<QCheckBox>(*this, kChkClock)),
-      frame_(Make<QGroupBox>(*this, kFrame)),
-      optbuttStartPos_{Make<QRadioButton>(*frame_, kOptbuttStartPos[0]),
-                       Make<QRadioButton>(*frame_, kOptbuttStartPos[1])},
+      chkOnTop_(MakeControl<QCheckBox>(*this, kChkOnTop)),
+      chkClock_(MakeControl<QCheckBox>(*this, kChkClock)),
+      frame_(MakeControl<QGroupBox>(*this, kFrame)),
+      optbuttStartPos_{MakeControl<QRadioButton>(*frame_, kOptbuttStartPos[0]),
+                       MakeControl<QRadioButton>(*frame_, kOptbuttStartPos[1])},
       cmdSetNow_(MakeButton(*frame_, kCmdSetNow)),
       cmdOk_(MakeButton(*this, kCmdOk)),
       Command3_(MakeButton(*this, kCommand3)) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(calculator.windowIcon());
-    setFixedSize(Pixels(kOptionsWidthTwips), Pixels(kOptionsHeightTwips));
-    // The check boxes, the option buttons and the frame draw no background of their own:
-    // the dialog's grey lies behind them.
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kDialogGrey);
-    setPalette(grey);
 
     chkOnTop_->setChecked(true);
     chkClock_->setChecked(true);
@@ -105,12 +83,7 @@ frmOptions::frmOptions(frmCalc& calculator)
 // Each step stands alone: a value that is missing or does not convert leaves its control
 // as the design has it.
 void frmOptions::load() {
-    // A dialog that is not topmost would open hidden behind a topmost calculator. So only
-    // "OnTop" read as off leaves the dialog's stacking alone; a missing value counts as on
-    // here, although the calculator counts it as off.
-    if (settings::AsBoolean(settings::ReadValue("OnTop")).value_or(true)) {
-        SetTopMost(*this, 1);
-    }
+    applyTopMostRule();
     centreOverCalculator();
     if (const auto onTop = settings::AsWholeNumber(settings::ReadValue("OnTop"))) {
         chkOnTop_->setChecked(*onTop != 0);
@@ -131,14 +104,6 @@ void frmOptions::centreOverCalculator() {
     dialog.left = calculator.left + calculator.width / 2 - dialog.width / 2;
     dialog.top = calculator.top + calculator.height / 2 - dialog.height / 2;
     MoveOuterFrame(*this, dialog);
-}
-
-void frmOptions::keyPressEvent(QKeyEvent* event) {
-    // Neither button is a cancel button, so Escape does not close the dialog.
-    if (event->matches(QKeySequence::Cancel)) {
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // The write stands whatever closes the dialog afterwards.

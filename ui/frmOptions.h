@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
+#include "fixed_dialog.h"
 
 class QCheckBox;
 class QGroupBox;
-class QKeyEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -17,15 +16,12 @@ class frmCalc;
 // level 7, and whether its position is saved whenever it closes. The dialog takes its states
 // from the store each time it opens; only OK stores them, and Set Now stores the calculator's
 // present position at once.
-class frmOptions : public QDialog {
+class frmOptions : public FixedDialog {
     Q_OBJECT
 
   public:
     // Loads the dialog over the calculator window, but does not show it.
     explicit frmOptions(frmCalc& calculator);
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void load();
