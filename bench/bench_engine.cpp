@@ -12,6 +12,7 @@
 #include "calc_engine.h"
 #include "key_stream.h"
 #include "key_tokens.h"
+#include "silent_ports.h"
 
 namespace {
 
@@ -19,20 +20,9 @@ constexpr int kShallow = 10;
 constexpr int kDeep = 32000;
 constexpr int kBatch = 64;
 
-class NoMessages : public zentavo::MessageSink {
-  public:
-    void showMessage(const std::string&, const std::string&) override {}
-};
-
-class NoSettings : public zentavo::SettingsPort {
-  public:
-    std::optional<bool> readBoolean(const std::string&) override { return std::nullopt; }
-    void writeText(const std::string&, const std::string&) override {}
-};
-
 struct Bench {
-    NoMessages messages;
-    NoSettings settings;
+    zentavo::SilentMessages messages;
+    zentavo::NoStoredSettings settings;
     zentavo::CalcEngine engine{messages, settings};
 
     explicit Bench(int depth) {
@@ -94,8 +84,8 @@ void Add(benchmark::State& state) {
 void RealisticStream(benchmark::State& state) {
     const std::vector<std::string> tokens = zentavo::bench::RealisticKeyStream(1'000'000);
     for (auto _ : state) {
-        NoMessages messages;
-        NoSettings settings;
+        zentavo::SilentMessages messages;
+        zentavo::NoStoredSettings settings;
         zentavo::CalcEngine engine(messages, settings);
         for (const std::string& token : tokens) {
             engine.Run(*zentavo::keys::ParseToken(token));

@@ -11,22 +11,18 @@
 #include "calc_engine.h"
 #include "key_stream.h"
 #include "number_text.h"
+#include "silent_ports.h"
 
 namespace {
 
-class NoMessages : public zentavo::MessageSink {
-public:
-    void showMessage(const std::string&, const std::string&) override {}
-};
-
 class MemorySettings : public zentavo::SettingsPort {
-public:
+  public:
     std::optional<bool> readBoolean(const std::string&) override { return degrees_; }
     void writeText(const std::string&, const std::string& text) override {
         degrees_ = text == "True";
     }
 
-private:
+  private:
     std::optional<bool> degrees_;
 };
 
@@ -61,7 +57,7 @@ void CheckInvariants(const zentavo::CalcEngine& engine, std::size_t key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NoMessages messages;
+    zentavo::SilentMessages messages;
     MemorySettings settings;
     zentavo::CalcEngine engine(messages, settings);
     engine.ClearShiftFlags();

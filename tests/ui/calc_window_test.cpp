@@ -11,6 +11,7 @@
 #include "clock_line.h"
 #include "constants.h"
 #include "help_viewer.h"
+#include "silent_ports.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
@@ -23,18 +24,6 @@ using namespace zentavo::testing;
 Q_DECLARE_METATYPE(zentavo::Command)
 
 namespace {
-
-// The engine as the window should drive it, with no window around it.
-class QuietMessages : public zentavo::MessageSink {
-  public:
-    void showMessage(const std::string&, const std::string&) override {}
-};
-
-class NothingStored : public zentavo::SettingsPort {
-  public:
-    std::optional<bool> readBoolean(const std::string&) override { return std::nullopt; }
-    void writeText(const std::string&, const std::string&) override {}
-};
 
 // What the display shows: the entry and level lines, the status line, and the captions
 // of the keys the engine relabels.
@@ -149,8 +138,8 @@ void CalcWindowTest::eachKeyRunsItsOperation() {
     QFETCH(Command, command);
     const std::vector<Command> before{
         {Op::Digit, 6}, {Op::Enter}, {Op::Digit, 2}, {Op::Enter}, {Op::Digit, 3}};
-    QuietMessages messages;
-    NothingStored settings;
+    zentavo::SilentMessages messages;
+    zentavo::NoStoredSettings settings;
     CalcEngine expected(messages, settings);
     expected.LoadAngleMode();
     for (const Command& c : before) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ports.h"
+
+namespace zentavo {
+
+// Ports for running the engine where nobody reads its messages and nothing is stored:
+// benchmarks, fuzzing, and tests that look only at the display.
+class SilentMessages final : public MessageSink {
+  public:
+    void showMessage(const std::string& /*caption*/, const std::string& /*text*/) override {}
+};
+
+class NoStoredSettings final : public SettingsPort {
+  public:
+    std::optional<bool> readBoolean(const std::string& /*valueName*/) override {
+        return std::nullopt;
+    }
+    void writeText(const std::string& /*valueName*/, const std::string& /*text*/) override {}
+};
+
+}  // namespace zentavo
