@@ -13,12 +13,12 @@ QString InstanceLockPath() {
     return QDir(dir).filePath(QStringLiteral("zentavo.lock"));
 }
 
-std::unique_ptr<QLockFile> ClaimSoleInstance() {
-    auto lock = std::make_unique<QLockFile>(InstanceLockPath());
+std::unique_ptr<QLockFile> ClaimSoleInstance(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
     // A lock is stale only when the process that took it is gone, never by its age: the
     // calculator may run for days.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
         return nullptr;
     }
     return lock;

@@ -55,6 +55,7 @@ class StartupTest : public QObject {
   private slots:
     void secondStartEndsAtOnce();
     void lockOfACrashedRunDoesNotBlock();
+    void noLockToBeHadDoesNotBlock();
     void waylandSessionsRunOnX11_data();
     void waylandSessionsRunOnX11();
 };
@@ -104,6 +105,19 @@ void StartupTest::lockOfACrashedRunDoesNotBlock() {
     QVERIFY(next.process().waitForStarted());
     QVERIFY(WaitForLock(lockFile, next.process().processId()));
     QVERIFY(!next.process().waitForFinished(300));
+}
+
+void StartupTest::noLockToBeHadDoesNotBlock() {
+    QTemporaryDir runtime;
+    const QString held = runtime.filePath("zentavo.lock");
+    const auto first = zentavo::app::ClaimSoleInstance(held);
+    QVERIFY(first && first->isLocked());
+    QVERIFY(!zentavo::app::ClaimSoleInstance(held));
+
+    // A runtime folder that is gone: the calculator runs, unlocked.
+    const auto unlocked = zentavo::app::ClaimSoleInstance(runtime.filePath("gone/zentavo.lock"));
+    QVERIFY(unlocked);
+    QVERIFY(!unlocked->isLocked());
 }
 
 void StartupTest::waylandSessionsRunOnX11_data() {
