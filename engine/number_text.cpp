@@ -46,15 +46,17 @@ long long DecimalMagnitude(std::string_view number) {
         }
     }
     if (pos < number.size()) {
-        // An exponent far beyond the double range needs only its sign to decide.
+        // Any exponent beyond the limit is far outside the double range, so only its sign
+        // matters; the limit keeps the sum with the digit count from overflowing.
+        constexpr long long kExponentLimit = 1LL << 60;
         const std::string_view exponent = number.substr(pos + 1);
         long long value = 0;
         const auto result = std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0),
                                             exponent.data() + exponent.size(), value);
         if (result.ec == std::errc::result_out_of_range) {
-            value = exponent.front() == '-' ? -1'000'000 : 1'000'000;
+            value = exponent.front() == '-' ? -kExponentLimit : kExponentLimit;
         }
-        magnitude += value;
+        magnitude += std::clamp(value, -kExponentLimit, kExponentLimit);
     }
     return magnitude;
 }

@@ -11,8 +11,12 @@ trap 'rm -rf "$scratch"' EXIT
 for fuzzer in number_text engine_keys; do
     echo "== ${fuzzer}_fuzzer for ${seconds}s"
     mkdir -p "$scratch/$fuzzer"
+    dictionary=()
+    if [[ -f "$top/fuzz/$fuzzer.dict" ]]; then
+        dictionary=(-dict="$top/fuzz/$fuzzer.dict")
+    fi
     "$build/fuzz/${fuzzer}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$scratch/" "$scratch/$fuzzer" "$top/fuzz/corpus/$fuzzer" ||
+        "${dictionary[@]}" -artifact_prefix="$scratch/" "$scratch/$fuzzer" "$top/fuzz/corpus/$fuzzer" ||
         { echo "fuzzer ${fuzzer} failed; the input that broke it:" >&2;
           ls "$scratch"/crash-* "$scratch"/leak-* "$scratch"/timeout-* 2>/dev/null >&2;
           cp "$scratch"/crash-* "$scratch"/leak-* "$scratch"/timeout-* . 2>/dev/null || true;

@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, LeadingValueTest,
                                            Read{"4.9E-324", 4.9406564584124654e-324}));
 
 TEST(LeadingValue, FailsWithOverflowBeyondTheRange) {
-    for (const char* text :
-         {"1E400", "1.79769313486232E+308", "-1E309x", "1E99999999999999999999"}) {
+    for (const char* text : {"1E400", "1.79769313486232E+308", "-1E309x", "1E99999999999999999999",
+                             "5e000000000000000009223372036854775807", "1E+9223372036854775807",
+                             "-12E9223372036854775806"}) {
         try {
             LeadingValue(text);
             ADD_FAILURE() << text << " read without failure";
@@ -111,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, StrictValueAccepts,
                          ::testing::Values(Read{"5.", 5}, Read{".5", 0.5}, Read{"007", 7},
                                            Read{"1E3", 1000}, Read{"-1E-05", -0.00001},
                                            Read{"+2", 2}, Read{"1e3", 1000},
-                                           Read{"1E-99999999999", 0}));
+                                           Read{"1E-99999999999", 0},
+                                           Read{"0.001E-9223372036854775808", 0},
+                                           Read{"-0.5E-9223372036854775807", -0.0}));
 
 struct Refused {
     const char* text;

@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedKey{"1 . 2 . 3", "CHS", {}}, RefusedKey{"1 EEX 4 0 0", "ENTER", {kOverflow}},
         RefusedKey{"1 EEX 4 0 0", "SWP", {kOverflow}}, RefusedKey{"1 EEX 4 0 0", "PI", {kOverflow}},
         RefusedKey{"1 EEX 4 0 0", "CHS", {kOverflow}}, RefusedKey{"1 EEX 4 0 0", "+", {kOverflow}},
+        RefusedKey{"5 EEX 9 2 2 3 3 7 2 0 3 6 8 5 4 7 7 5 8 0 7", "ENTER", {kOverflow}},
         // The largest double shows as a text beyond the range.
         RefusedKey{"1 . 7 9 7 6 9 3 1 3 4 8 6 2 3 1 5 7 EEX 3 0 8 ENTER", "SWP", {kOverflow}},
         RefusedKey{"1 . 7 9 7 6 9 3 1 3 4 8 6 2 3 1 5 7 EEX 3 0 8 ENTER", "CHS", {kOverflow}}));
