@@ -15,14 +15,15 @@ class MessageSink {
     virtual void showMessage(const std::string& caption, const std::string& text) = 0;
 };
 
-// Reads and writes the user's stored preferences by value name.
+// The one preference the engine keeps itself: the angle mode, read at start and stored on
+// every press of the Dec/Rad key.
 class SettingsPort {
   public:
     virtual ~SettingsPort() = default;
-    // The value read as a boolean; nothing when it is missing or does not convert.
-    virtual std::optional<bool> readBoolean(const std::string& valueName) = 0;
-    // Stores `text` under `valueName`; a failed write goes unreported.
-    virtual void writeText(const std::string& valueName, const std::string& text) = 0;
+    // True for degrees; nothing when no mode is stored or the stored one does not read.
+    virtual std::optional<bool> storedDegreesMode() = 0;
+    // A failed write goes unreported: the mode in use is the one just chosen.
+    virtual void storeDegreesMode(bool degrees) = 0;
 };
 
 }  // namespace zentavo

@@ -33,7 +33,7 @@ void CalcEngine::ClearShiftFlags() {
 }
 
 void CalcEngine::LoadAngleMode() {
-    if (const auto degrees = settings_.readBoolean("Decimal")) {
+    if (const auto degrees = settings_.storedDegreesMode()) {
         degreesMode_ = *degrees;
     }
     writeStatusLine();
@@ -77,7 +77,7 @@ void CalcEngine::ToggleAngleMode() {
     degreesMode_ = !degreesMode_;
     ApplyAngleModeFace(display_, degreesMode_);
     writeStatusLine();
-    settings_.writeText("Decimal", degreesMode_ ? "True" : "False");
+    settings_.storeDegreesMode(degreesMode_);
 }
 
 }  // namespace zentavo

@@ -16,10 +16,8 @@ class SilentMessages final : public MessageSink {
 
 class NoStoredSettings final : public SettingsPort {
   public:
-    std::optional<bool> readBoolean(const std::string& /*valueName*/) override {
-        return std::nullopt;
-    }
-    void writeText(const std::string& /*valueName*/, const std::string& /*text*/) override {}
+    std::optional<bool> storedDegreesMode() override { return std::nullopt; }
+    void storeDegreesMode(bool /*degrees*/) override {}
 };
 
 }  // namespace zentavo

@@ -17,10 +17,8 @@ namespace {
 
 class MemorySettings : public zentavo::SettingsPort {
   public:
-    std::optional<bool> readBoolean(const std::string&) override { return degrees_; }
-    void writeText(const std::string&, const std::string& text) override {
-        degrees_ = text == "True";
-    }
+    std::optional<bool> storedDegreesMode() override { return degrees_; }
+    void storeDegreesMode(bool degrees) override { degrees_ = degrees; }
 
   private:
     std::optional<bool> degrees_;

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "calc_engine.h"
-#include "conversions.h"
 #include "display_dump.h"
 #include "key_tokens.h"
-#include "settings_store.h"
+#include "stored_settings.h"
 
 namespace {
 
@@ -39,17 +38,6 @@ class RecordingSink : public zentavo::MessageSink {
 
   private:
     std::vector<ShownMessage> shown_;
-};
-
-// The calculator's own stored preferences, shared with the calculator window.
-class StoreSettingsPort : public zentavo::SettingsPort {
-  public:
-    std::optional<bool> readBoolean(const std::string& valueName) override {
-        return zentavo::settings::AsBoolean(zentavo::settings::ReadValue(valueName));
-    }
-    void writeText(const std::string& valueName, const std::string& text) override {
-        zentavo::settings::WriteValue(valueName, text);
-    }
 };
 
 struct Options {
@@ -112,7 +100,7 @@ int main(int argc, char** argv) {
     }
 
     RecordingSink messages;
-    StoreSettingsPort settings;
+    zentavo::settings::StoredSettings settings;
     zentavo::CalcEngine engine(messages, settings);
     engine.ClearShiftFlags();
     engine.LoadAngleMode();

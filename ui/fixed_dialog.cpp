@@ -4,9 +4,8 @@
 #include <QKeySequence>
 #include <QPalette>
 
-#include "conversions.h"
+#include "preferences.h"
 #include "set_top_most.h"
-#include "settings_store.h"
 
 namespace zentavo::ui {
 
@@ -32,7 +31,7 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void FixedDialog::applyTopMostRule() {
-    if (settings::AsBoolean(settings::ReadValue("OnTop")).value_or(true)) {
+    if (settings::DialogsOnTop()) {
         SetTopMost(*this, 1);
     }
 }

@@ -13,14 +13,13 @@
 
 #include "calc_menus.h"
 #include "clock_line.h"
-#include "conversions.h"
 #include "fonts.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
 #include "help_viewer.h"
 #include "input_router.h"
 #include "set_top_most.h"
-#include "settings_store.h"
+#include "preferences.h"
 #include "window_geometry.h"
 #include "window_icon_pixels.h"
 
@@ -96,9 +95,9 @@ frmCalc::~frmCalc() = default;
 void frmCalc::load() {
     engine_.ClearShiftFlags();
     tickClock();
-    ShowClock(settings::AsBoolean(settings::ReadValue("clock")).value_or(false));
+    ShowClock(settings::ClockShown());
     restorePlacement();
-    SetTopMost(*this, settings::AsWholeNumber(settings::ReadValue("OnTop")).value_or(0));
+    SetTopMost(*this, settings::CalculatorOnTop() ? 1 : 0);
     engine_.LoadAngleMode();
     refresh();
     // The first control of the tab order has the focus when the window opens.
@@ -157,7 +156,7 @@ void frmCalc::moveEvent(QMoveEvent* event) {
 }
 
 void frmCalc::closeEvent(QCloseEvent* event) {
-    if (settings::AsBoolean(settings::ReadValue("Position")).value_or(true)) {
+    if (settings::SavePlacementOnExit()) {
         SavePlacement();
     }
     // The calculator's other windows (the About box, the help) go with it.

@@ -62,7 +62,7 @@ class frmCalc : public QWidget {
     void applyTabOrder();
 
     MessageBoxSink messages_;
-    StoredSettings settings_;
+    settings::StoredSettings settings_;
     CalcEngine engine_;
     CalcDisplay display_;
     KeyPad* keys_;

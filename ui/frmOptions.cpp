@@ -5,10 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "conversions.h"
 #include "frmCalc.h"
 #include "set_top_most.h"
-#include "settings_store.h"
+#include "preferences.h"
 #include "twips.h"
 #include "window_geometry.h"
 
@@ -85,15 +84,14 @@ frmOptions::frmOptions(frmCalc& calculator)
 void frmOptions::load() {
     applyTopMostRule();
     centreOverCalculator();
-    if (const auto onTop = settings::AsWholeNumber(settings::ReadValue("OnTop"))) {
-        chkOnTop_->setChecked(*onTop != 0);
+    if (const auto onTop = settings::OnTopBoxChecked()) {
+        chkOnTop_->setChecked(*onTop);
     }
-    if (const auto clock = settings::AsWholeNumber(settings::ReadValue("clock"))) {
-        chkClock_->setChecked(*clock != 0);
+    if (const auto clock = settings::ClockBoxChecked()) {
+        chkClock_->setChecked(*clock);
     }
     // Clearing "Save on exit" leaves "Always Same" as the one choice.
-    const bool saveOnExit = settings::AsBoolean(settings::ReadValue("Position")).value_or(true);
-    optbuttStartPos_[saveOnExit ? 0 : 1]->setChecked(true);
+    optbuttStartPos_[settings::SavePlacementOnExit() ? 0 : 1]->setChecked(true);
 }
 
 // Centred on the calculator's outer frame even where that puts part of the dialog off the
@@ -115,9 +113,9 @@ void frmOptions::cmdSetNow_Click() {
 void frmOptions::cmdOk_Click() {
     const bool clock = chkClock_->isChecked();
     const bool onTop = chkOnTop_->isChecked();
-    settings::WriteValue("clock", settings::CheckStateText(clock));
-    settings::WriteValue("OnTop", settings::CheckStateText(onTop));
-    settings::WriteValue("Position", settings::BooleanText(optbuttStartPos_[0]->isChecked()));
+    settings::StoreClock(clock);
+    settings::StoreOnTop(onTop);
+    settings::StoreSavePlacementOnExit(optbuttStartPos_[0]->isChecked());
     calculator_.ShowClock(clock);
     SetTopMost(calculator_, onTop ? 1 : 0);
     accept();

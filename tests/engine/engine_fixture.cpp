@@ -6,20 +6,6 @@
 
 namespace zentavo::testing {
 
-std::optional<bool> MemorySettings::readBoolean(const std::string& valueName) {
-    const auto found = stored.find(valueName);
-    if (found == stored.end()) {
-        return std::nullopt;
-    }
-    if (found->second == "True") {
-        return true;
-    }
-    if (found->second == "False") {
-        return false;
-    }
-    return std::nullopt;
-}
-
 EngineState Capture(const CalcEngine& engine) {
     EngineState state;
     for (std::size_t line = 0; line < DisplayModel::kStackLines; ++line) {

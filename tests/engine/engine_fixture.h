@@ -26,14 +26,12 @@ class RecordedMessages : public MessageSink {
     std::vector<Message> shown;
 };
 
-// An in-memory store that knows only the boolean texts the engine writes.
+// The stored angle mode, in memory.
 class MemorySettings : public SettingsPort {
   public:
-    std::optional<bool> readBoolean(const std::string& valueName) override;
-    void writeText(const std::string& valueName, const std::string& text) override {
-        stored[valueName] = text;
-    }
-    std::map<std::string, std::string> stored;
+    std::optional<bool> storedDegreesMode() override { return degrees; }
+    void storeDegreesMode(bool stored) override { degrees = stored; }
+    std::optional<bool> degrees;
 };
 
 // Everything a key can change, to compare before and after.

@@ -123,31 +123,29 @@ TEST_F(EngineTest, AngleKeyFlipsAndStoresTheMode) {
     EXPECT_TRUE(engine.ShiftLeft());
     EXPECT_EQ(engine.face(LabelledKey::AngleMode).caption, "Rad");
     EXPECT_EQ(engine.txtTop(0), std::string(14, ' ') + "<--");
-    EXPECT_EQ(settings.stored["Decimal"], "True");
+    EXPECT_EQ(settings.degrees, true);
     Press("DEGRAD");
     EXPECT_FALSE(engine.DegreesMode());
     EXPECT_EQ(engine.face(LabelledKey::AngleMode).caption, "Dec");
     EXPECT_EQ(engine.txtTop(0), "  RAD" + kGap + "<--");
-    EXPECT_EQ(settings.stored["Decimal"], "False");
+    EXPECT_EQ(settings.degrees, false);
 }
 
 struct StoredMode {
-    std::optional<std::string> stored;
+    std::optional<bool> stored;
     bool degrees;
     const char* status;
     const char* caption;
 };
 
 void PrintTo(const StoredMode& c, std::ostream* os) {
-    *os << c.stored.value_or("(missing)");
+    *os << (c.stored ? (*c.stored ? "degrees" : "radians") : "nothing stored");
 }
 
 class LoadAngleMode : public EngineTest, public ::testing::WithParamInterface<StoredMode> {};
 
 TEST_P(LoadAngleMode, FromTheStoredValue) {
-    if (GetParam().stored) {
-        settings.stored["Decimal"] = *GetParam().stored;
-    }
+    settings.degrees = GetParam().stored;
     Load();
     EXPECT_EQ(engine.DegreesMode(), GetParam().degrees);
     EXPECT_EQ(engine.txtTop(0), GetParam().status);
@@ -156,10 +154,9 @@ TEST_P(LoadAngleMode, FromTheStoredValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, LoadAngleMode,
-                         ::testing::Values(StoredMode{"True", true, "     ", "Rad"},
-                                           StoredMode{"False", false, "  RAD", "Dec"},
-                                           StoredMode{std::nullopt, false, "  RAD", "Dec"},
-                                           StoredMode{"garbage", false, "  RAD", "Dec"}));
+                         ::testing::Values(StoredMode{true, true, "     ", "Rad"},
+                                           StoredMode{false, false, "  RAD", "Dec"},
+                                           StoredMode{std::nullopt, false, "  RAD", "Dec"}));
 
 TEST_F(EngineTest, StatusLineIsFiveOrSeventeenCharacters) {
     Load();
