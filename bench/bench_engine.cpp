@@ -27,19 +27,19 @@ struct Bench {
 
     explicit Bench(int depth) {
         for (int i = 0; i < depth; ++i) {
-            engine.DigitKey(i % 10);
-            engine.EnterKey();
+            engine.Run({zentavo::Op::Digit, i % 10});
+            engine.Run({zentavo::Op::Enter});
         }
     }
     void push(int times) {
         for (int i = 0; i < times; ++i) {
-            engine.DigitKey(7);
-            engine.EnterKey();
+            engine.Run({zentavo::Op::Digit, 7});
+            engine.Run({zentavo::Op::Enter});
         }
     }
     void drop(int times) {
         for (int i = 0; i < times; ++i) {
-            engine.DropKey();
+            engine.Run({zentavo::Op::Drop});
         }
     }
 };
@@ -64,20 +64,20 @@ void TimeBatches(benchmark::State& state, Before before, Key key, After after) {
 
 void Enter(benchmark::State& state) {
     TimeBatches(
-        state, [](Bench&) {}, [](zentavo::CalcEngine& e) { e.EnterKey(); },
+        state, [](Bench&) {}, [](zentavo::CalcEngine& e) { e.Run({zentavo::Op::Enter}); },
         [](Bench& b) { b.drop(kBatch); });
 }
 
 void Drop(benchmark::State& state) {
     TimeBatches(
-        state, [](Bench& b) { b.push(kBatch); }, [](zentavo::CalcEngine& e) { e.DropKey(); },
-        [](Bench&) {});
+        state, [](Bench& b) { b.push(kBatch); },
+        [](zentavo::CalcEngine& e) { e.Run({zentavo::Op::Drop}); }, [](Bench&) {});
 }
 
 void Add(benchmark::State& state) {
     TimeBatches(
-        state, [](Bench& b) { b.push(kBatch); }, [](zentavo::CalcEngine& e) { e.ArithmeticKey(3); },
-        [](Bench&) {});
+        state, [](Bench& b) { b.push(kBatch); },
+        [](zentavo::CalcEngine& e) { e.Run({zentavo::Op::Add}); }, [](Bench&) {});
 }
 
 // A million keys shaped like a user's work, each looked up in the key player's token table.

@@ -6,18 +6,16 @@
 namespace zentavo {
 namespace {
 
-constexpr int kArithmeticKeys = 4;
-
-double Combine(int index, double left, double right) {
-    switch (index) {
-        case 0:
+double Combine(Op operation, double left, double right) {
+    switch (operation) {
+        case Op::Divide:
             if (right == 0) {
                 throw EngineError(ErrorKind::DivisionByZero);
             }
             return math::Finite(left / right);
-        case 1:
+        case Op::Multiply:
             return math::Finite(left * right);
-        case 2:
+        case Op::Subtract:
             return math::Finite(left - right);
         default:
             return math::Finite(left + right);
@@ -26,26 +24,23 @@ double Combine(int index, double left, double right) {
 
 }  // namespace
 
-void CalcEngine::ArithmeticKey(int index) {
-    if (index < 0 || index >= kArithmeticKeys) {
-        return;
-    }
+void CalcEngine::ArithmeticKey(Op operation) {
     try {
         if (entry().empty()) {
             if (level(2).empty()) {
-                Error_Message("Error", "Too Few Arguments", 0);
+                Error_Message(Message::TooFewArguments);
                 return;
             }
-            values_.set(1, Combine(index, values_.at(2), values_.at(1)));
+            values_.set(1, Combine(operation, values_.at(2), values_.at(1)));
             ShowLevel1();
             Stack_Move_Down(2);
             CloseBinaryGap();
         } else if (!level(1).empty()) {
-            values_.set(1, Combine(index, values_.at(1), LeadingValue(entry())));
+            values_.set(1, Combine(operation, values_.at(1), LeadingValue(entry())));
             ShowLevel1();
             setLine(0, "");
         } else {
-            Error_Message("Error", "Too Few Arguments", 0);
+            Error_Message(Message::TooFewArguments);
         }
     } catch (const EngineError& error) {
         reportFailure(error);

@@ -6,11 +6,6 @@
 #include "number_text.h"
 
 namespace zentavo {
-namespace {
-
-constexpr std::size_t kVisibleLevels = 7;
-
-}  // namespace
 
 CalcEngine::CalcEngine(MessageSink& messages, SettingsPort& settings)
     : messages_(messages), settings_(settings) {}
@@ -33,12 +28,17 @@ void CalcEngine::Run(Command command) {
             return SwapKey();
         case Op::Drop:
             return DropKey();
-        case Op::Arithmetic:
-            return ArithmeticKey(command.index);
+        case Op::Divide:
+        case Op::Multiply:
+        case Op::Subtract:
+        case Op::Add:
+            return ArithmeticKey(command.op);
         case Op::Function:
             return FunctionKey(command.index);
-        case Op::Shift:
-            return ToggleShift(command.index);
+        case Op::ShiftLeft:
+            return ToggleShift(Layer::Left);
+        case Op::ShiftRight:
+            return ToggleShift(Layer::Right);
         case Op::AngleMode:
             return ToggleAngleMode();
         case Op::Constant:
@@ -48,32 +48,9 @@ void CalcEngine::Run(Command command) {
     }
 }
 
-void CalcEngine::KeyBoard(int keyAscii) {
-    switch (keyAscii) {
-        case '\b':
-            return DropKey();
-        case '\r':
-            return EnterKey();
-        case '*':
-            return ArithmeticKey(1);
-        case '+':
-            return ArithmeticKey(3);
-        case '-':
-            return ArithmeticKey(2);
-        case '.':
-            return DecimalKey();
-        case '/':
-            return ArithmeticKey(0);
-        default:
-            if (keyAscii >= '0' && keyAscii <= '9') {
-                DigitKey(keyAscii - '0');
-            }
-    }
-}
-
 void CalcEngine::RefreshStack() {
     const auto shown =
-        std::min<std::size_t>(std::max<std::int16_t>(stackCount_, 0), kVisibleLevels);
+        std::min<std::size_t>(std::max<std::int16_t>(stackCount_, 0), DisplayModel::kVisibleLevels);
     for (std::size_t n = 1; n <= shown; ++n) {
         setLine(n, formatted_.format(values_.at(n)));
     }
@@ -93,9 +70,9 @@ void CalcEngine::Stack_Move_Down(std::int16_t nval) {
     const auto level = static_cast<std::size_t>(nval);
     const auto count = static_cast<std::size_t>(std::max<std::int16_t>(stackCount_, 0));
     values_.moveDown(level, count);
-    for (std::size_t i = level; i < count && i <= kVisibleLevels; ++i) {
+    for (std::size_t i = level; i < count && i <= DisplayModel::kVisibleLevels; ++i) {
         setLine(i, formatted_.format(values_.at(i)));
-        setLine(i + 1, "");  // below level 7 this is the spare line
+        setLine(i + 1, "");  // below the top visible level this is the spare line
     }
 }
 
@@ -117,17 +94,21 @@ void CalcEngine::CloseBinaryGap() {
     }
 }
 
-void CalcEngine::Error_Message(const std::string& title, const std::string& msg,
-                               std::int16_t /*helpval*/) {
-    messages_.showMessage("Zentavo - " + title, msg);
+void CalcEngine::Error_Message(Message message) {
+    const MessageText shown = TextOf(message);
+    messages_.showMessage("Zentavo - " + std::string(shown.title), std::string(shown.text));
+}
+
+bool CalcEngine::showFailure(const EngineError& error) {
+    const auto message = MessageFor(error.kind());
+    if (message) {
+        Error_Message(*message);
+    }
+    return message.has_value();
 }
 
 bool CalcEngine::reportFailure(const EngineError& error) {
-    if (error.kind() == ErrorKind::Overflow) {
-        Error_Message("Error", "Overflow", 0);
-    } else if (error.kind() == ErrorKind::DivisionByZero) {
-        Error_Message("Error", "Division by zero", 0);
-    } else {
+    if (!showFailure(error)) {
         return false;
     }
     // Level 1 takes back the value its line shows. A line that cannot be read back

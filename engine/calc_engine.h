@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,8 @@
 #include "display_model.h"
 #include "engine_error.h"
 #include "format_memo.h"
-#include "key_faces.h"
-#include "math_routines.h"
+#include "functions.h"
+#include "messages.h"
 #include "ports.h"
 #include "value_stack.h"
 
@@ -19,39 +18,43 @@ namespace zentavo {
 
 // The calculator: its value stack, the display lines that show it, and what every key
 // does to them. It knows nothing of widgets: a front end runs keys, then re-reads the
-// display model.
-class CalcEngine : private math::MessageReporter {
+// display model and the state.
+class CalcEngine {
   public:
     CalcEngine(MessageSink& messages, SettingsPort& settings);
+
+    // What the window does when it loads: no layer armed, and the angle mode from the store
+    // on the status line and the Dec/Rad key.
+    void Load();
+
+    // Runs one key press.
+    void Run(Command command);
+
+    // The keyboard map: a typed character code runs the key it stands for; any other code
+    // does nothing.
+    void KeyBoard(int keyAscii);
+
+    // The clock line shows what the window's clock says.
+    void SetClockLine(const std::string& text) { display_.setTop(DisplayModel::kClockLine, text); }
 
     // The display model.
     const DisplayModel& display() const { return display_; }
     const std::string& txtStack(std::size_t line) const { return display_.stack(line); }
     const std::string& txtTop(std::size_t line) const { return display_.top(line); }
-    const KeyFace& face(LabelledKey key) const { return display_.face(key); }
 
     // The state.
     std::int16_t StackCount() const { return stackCount_; }
     double StackValues(std::size_t n) const { return values_.at(n); }  // 1-based
-    std::size_t StackValuesSize() const { return values_.size(); }
     std::vector<double> StackValuesElements() const { return values_.elements(); }
     bool ShiftLeft() const { return shiftLeft_; }
     bool ShiftRight() const { return shiftRight_; }
-    bool DegreesMode() const { return degreesMode_; }
     Layer ArmedLayer() const;
+    bool DegreesMode() const { return degreesMode_; }
+    // Whether a shift layer has been armed since the start: some keys are drawn a little
+    // differently from then on.
+    bool LayerArmedSinceStart() const { return armedSinceStart_; }
 
-    // Window loading: no layer armed; the angle mode from the stored "Decimal" and its
-    // display; the clock line's text.
-    void ClearShiftFlags();
-    void LoadAngleMode();
-    void SetClockLine(const std::string& text) { display_.setTop(1, text); }
-
-    // Runs one key press; the same as calling the key's own operation below.
-    void Run(Command command);
-
-    // The keyboard map: a typed character code runs the key it stands for.
-    void KeyBoard(int keyAscii);
-
+  private:
     // The keys.
     void DigitKey(int digit);
     void DecimalKey();
@@ -61,9 +64,9 @@ class CalcEngine : private math::MessageReporter {
     void EnterKey();
     void SwapKey();
     void DropKey();
-    void ArithmeticKey(int index);
-    void FunctionKey(int index);
-    void ToggleShift(int side);
+    void ArithmeticKey(Op operation);
+    void FunctionKey(int key);
+    void ToggleShift(Layer side);
     void ToggleAngleMode();
     void ClearKey();
     void ConstantsItem(int index);
@@ -76,22 +79,22 @@ class CalcEngine : private math::MessageReporter {
     void ShowLevel1();
     void CloseBinaryGap();
 
-    // Shows a message box captioned "Zentavo - " + title. helpval is unused.
-    void Error_Message(const std::string& title, const std::string& msg, std::int16_t helpval);
-
-  private:
-    void report(const std::string& title, const std::string& text) override;
+    // Shows a message box captioned "Zentavo - " and the message's title.
+    void Error_Message(Message message);
+    // Shows the message a failure is reported with, if it has one; says whether it had.
+    bool showFailure(const EngineError& error);
+    // The failure report of the arithmetic and function keys: after a shown failure, level 1
+    // takes back the value its line shows.
+    bool reportFailure(const EngineError& error);
 
     const std::string& entry() const { return display_.stack(0); }
     const std::string& level(std::size_t n) const { return display_.stack(n); }
     void setLine(std::size_t line, const std::string& text) { display_.setStack(line, text); }
 
     void pushEntry(double value);
-    bool reportFailure(const EngineError& error);
-    std::optional<double> oneOperandFunction(int index, Layer layer, double a);
-    double twoOperandFunction(int index, double x, double y) const;
-    void functionEntryPath(int index, Layer layer);
-    void functionLevelPath(int index, Layer layer);
+    void functionEntryPath(const Function& function);
+    void functionLevelPath(const Function& function);
+    double inAngleMode(const Function& function, double result) const;
     void disarm();
     void ArgToRadians(std::size_t line);
     double ResultToDegrees(double radians) const;
@@ -106,6 +109,7 @@ class CalcEngine : private math::MessageReporter {
     bool shiftLeft_ = false;
     bool shiftRight_ = false;
     bool degreesMode_ = false;
+    bool armedSinceStart_ = false;
 };
 
 }  // namespace zentavo

@@ -2,22 +2,27 @@
 
 namespace zentavo {
 
-// One press of an engine key, as the window's controls and the key player's tokens name it.
+// One press of an engine key. The window's controls and the key player's tokens each map
+// onto these through a table of their own.
 enum class Op {
-    Digit,       // cmdKeyDigit(index)
-    Decimal,     // cmdKeyDecimal
-    Exponent,    // cmdKeySciNt, "EEX"
-    ChangeSign,  // cmdKeyMinus, "+/-"
-    Pi,          // cmdKeyPi
-    Enter,       // cmdKeyEnter
-    Swap,        // cmdKeySwap
-    Drop,        // cmdKeyDrop: backspace, drop, or CLR while a layer is armed
-    Arithmetic,  // cmdArithmetic(index): 0 divide, 1 multiply, 2 subtract, 3 add
-    Function,    // cmdFunction(index)
-    Shift,       // cmdShift(index): 1 left, 2 right
-    AngleMode,   // cmdFunc(0), "Dec"/"Rad"
-    Constant,    // mnuConstantsItem(index)
-    Keyboard,    // a typed character code handed to KeyBoard
+    Digit,  // index: the digit
+    Decimal,
+    Exponent,    // EEX
+    ChangeSign,  // +/-
+    Pi,
+    Enter,
+    Swap,
+    Drop,  // backspace, drop, or CLR while a layer is armed
+    Divide,
+    Multiply,
+    Subtract,
+    Add,
+    Function,  // index: the function key, 0 to 5 from the left
+    ShiftLeft,
+    ShiftRight,
+    AngleMode,  // Dec/Rad
+    Constant,   // index: the item of the constants menu
+    Keyboard,   // index: a typed character code handed to the keyboard map
 };
 
 struct Command {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc_engine.h"
+#include "math_routines.h"
 #include "number_text.h"
 
 namespace zentavo {
@@ -10,9 +11,8 @@ namespace {
 
 // 4 pi x 10^-7, evaluated in this order every time it is chosen.
 double Permeability() {
-    const double a = std::atan(1.0);
     const int sixteen = 4 * 4;
-    const double fourPi = sixteen * a;
+    const double fourPi = sixteen * math::QuarterPi();
     const double scale = std::pow(10.0, -7);
     return fourPi * scale;
 }

@@ -6,8 +6,16 @@
 
 namespace zentavo::math {
 
+double QuarterPi() {
+    return std::atan(1.0);
+}
+
+double HalfPi() {
+    return 2 * QuarterPi();
+}
+
 double Pi() {
-    return 4 * std::atan(1.0);
+    return 4 * QuarterPi();
 }
 
 double Finite(double result) {
@@ -84,42 +92,38 @@ double Htan(double x) {
     return Finite((Exponential(x) - a) / (b + c));
 }
 
-double Inverse(double x, MessageReporter& reporter) {
+Outcome Inverse(double x) {
     if (x == 0) {
-        reporter.report("Error", "Division by zero");
-        return x;
+        return {x, Message::DivisionByZero};
     }
-    return Finite(1 / x);
+    return {Finite(1 / x)};
 }
 
-double Arcsin(double x, MessageReporter& reporter) {
+Outcome Arcsin(double x) {
     if (x == -1) {
-        return -2 * std::atan(1.0);
+        return {-HalfPi()};
     }
     if (x == 1) {
-        return 2 * std::atan(1.0);
+        return {HalfPi()};
     }
     if (x > 1) {
-        reporter.report("ASIN Error", "Infinite result");
-        return x;
+        return {x, Message::AsinError};
     }
-    return std::atan(x / SquareRoot((-x) * x + 1));
+    return {std::atan(x / SquareRoot((-x) * x + 1))};
 }
 
-double Arccos(double x, MessageReporter& reporter) {
+Outcome Arccos(double x) {
     if (x == -1) {
-        return 4 * std::atan(1.0);
+        return {Pi()};
     }
     if (x == 1) {
-        return 0;
+        return {0};
     }
     if (x > 1) {
-        reporter.report("ACOS Error", "Infinite result");
-        return x;
+        return {x, Message::AcosError};
     }
     const double s = SquareRoot((-x) * x + 1);
-    const double h = std::atan(1.0);
-    return std::atan(-x / s) + 2 * h;
+    return {std::atan(-x / s) + HalfPi()};
 }
 
 }  // namespace zentavo::math

@@ -1,24 +1,25 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
-namespace zentavo {
-
-class CalcEngine;
+#include "messages.h"
 
 // The calculator's own math routines, built on the double primitives atan, sqrt, exp,
 // log and pow in a fixed order of evaluation, so that every result matches to the last
-// digit. Failures throw EngineError; three routines show a message instead and return.
-namespace math {
+// digit. Failures throw EngineError.
+namespace zentavo::math {
 
-// Whoever shows a routine's message: Error_Message(title, text) of the engine.
-class MessageReporter {
-  public:
-    virtual ~MessageReporter() = default;
-    virtual void report(const std::string& title, const std::string& text) = 0;
+// What a routine gives back: its result, none when it refuses its operand, and the message
+// to show first when it defines its own result at a special argument.
+struct Outcome {
+    std::optional<double> value;
+    std::optional<Message> message = std::nullopt;
 };
 
-// pi and pi/2 come from atan(1) every time, never from a constant.
+// pi comes from atan(1) every time, never from a constant; the multiples by powers of two
+// are exact.
+double QuarterPi();
+double HalfPi();
 double Pi();
 
 // The operation's result, or EngineError(Overflow) when it is not finite.
@@ -35,9 +36,12 @@ double XRTY(double x, double y);  // the x-th root of y
 double Hsin(double x);
 double Hcos(double x);
 double Htan(double x);
-double Inverse(double x, MessageReporter& reporter);
-double Arcsin(double x, MessageReporter& reporter);
-double Arccos(double x, MessageReporter& reporter);
 
-}  // namespace math
-}  // namespace zentavo
+// These three define their result at special arguments and say so: 1/0 is 0 after
+// "Division by zero", the inverse sine and cosine above 1 are the argument itself after
+// "Infinite result".
+Outcome Inverse(double x);
+Outcome Arcsin(double x);
+Outcome Arccos(double x);
+
+}  // namespace zentavo::math

@@ -24,48 +24,38 @@ void CalcEngine::writeStatusLine() {
     } else if (shiftRight_) {
         status = status + kArrowGap + "-->";
     }
-    display_.setTop(0, status);
+    display_.setTop(DisplayModel::kStatusLine, status);
 }
 
-void CalcEngine::ClearShiftFlags() {
+void CalcEngine::Load() {
     shiftLeft_ = false;
     shiftRight_ = false;
-}
-
-void CalcEngine::LoadAngleMode() {
     if (const auto degrees = settings_.storedDegreesMode()) {
         degreesMode_ = *degrees;
     }
     writeStatusLine();
-    ApplyAngleModeFace(display_, degreesMode_);
 }
 
-void CalcEngine::ToggleShift(int side) {
-    if (side != 1 && side != 2) {
-        return;
-    }
-    Layer after = Layer::Base;
-    if (side == 1 && !shiftLeft_) {
-        after = Layer::Left;
-    } else if (side == 2 && !shiftRight_) {
-        after = Layer::Right;
-    }
-    ApplyLayerFaces(display_, after);
+// Pressing the shift key of the armed layer disarms it; the other shift key switches
+// straight to its own layer.
+void CalcEngine::ToggleShift(Layer side) {
+    const Layer after = ArmedLayer() == side ? Layer::Base : side;
     shiftLeft_ = after == Layer::Left;
     shiftRight_ = after == Layer::Right;
+    armedSinceStart_ = armedSinceStart_ || after != Layer::Base;
     writeStatusLine();
 }
 
 void CalcEngine::disarm() {
     if (shiftLeft_) {
-        ToggleShift(1);
+        ToggleShift(Layer::Left);
     } else if (shiftRight_) {
-        ToggleShift(2);
+        ToggleShift(Layer::Right);
     }
 }
 
 void CalcEngine::ClearKey() {
-    for (std::size_t line = 0; line <= 7; ++line) {
+    for (std::size_t line = 0; line <= DisplayModel::kVisibleLevels; ++line) {
         setLine(line, "");
     }
     stackCount_ = 0;
@@ -75,7 +65,6 @@ void CalcEngine::ClearKey() {
 
 void CalcEngine::ToggleAngleMode() {
     degreesMode_ = !degreesMode_;
-    ApplyAngleModeFace(display_, degreesMode_);
     writeStatusLine();
     settings_.storeDegreesMode(degreesMode_);
 }

@@ -1,7 +1,6 @@
 // The keys that build the entry line and move numbers between it and the stack.
-#include <cmath>
-
 #include "calc_engine.h"
+#include "math_routines.h"
 #include "number_text.h"
 
 namespace zentavo {
@@ -29,22 +28,8 @@ void CalcEngine::ExponentKey() {
     }
 }
 
-// These keys convert text before they change anything, so a text that is no number
-// leaves every line and value as it was. Only an overflow is worth a message.
-namespace {
-
-template <typename Key>
-void Guarded(CalcEngine& engine, Key key) {
-    try {
-        key();
-    } catch (const EngineError& error) {
-        if (error.kind() == ErrorKind::Overflow) {
-            engine.Error_Message("Error", "Overflow", 0);
-        }
-    }
-}
-
-}  // namespace
+// The keys below convert text before they change anything, so a text that is no number
+// leaves every line and value as it was; only an overflow is worth a message.
 
 void CalcEngine::pushEntry(double value) {
     Stack_Move_Up();
@@ -54,7 +39,7 @@ void CalcEngine::pushEntry(double value) {
 }
 
 void CalcEngine::ChangeSignKey() {
-    Guarded(*this, [this] {
+    try {
         if (!entry().empty()) {
             setLine(0, FormatValue(-StrictValue(entry())));
         } else if (!level(1).empty()) {
@@ -63,30 +48,34 @@ void CalcEngine::ChangeSignKey() {
             setLine(1, negatedText);
             values_.set(1, negated);
         } else {
-            Error_Message("NEG Error", "Too Few Arguments", 0);
+            Error_Message(Message::NegError);
         }
-    });
+    } catch (const EngineError& error) {
+        showFailure(error);
+    }
 }
 
 void CalcEngine::EnterKey() {
-    Guarded(*this, [this] {
+    try {
         if (entry().empty() && !level(1).empty()) {
             Stack_Move_Up();
         } else if (!entry().empty()) {
             pushEntry(StrictValue(entry()));
         } else {
-            Error_Message("DUP Error", "Too Few Arguments", 0);
+            Error_Message(Message::DupError);
         }
         ++stackCount_;
         if (level(1).empty() && entry().empty()) {
             stackCount_ = 0;
         }
         RefreshStack();
-    });
+    } catch (const EngineError& error) {
+        showFailure(error);
+    }
 }
 
 void CalcEngine::SwapKey() {
-    Guarded(*this, [this] {
+    try {
         if (entry().empty() && !level(1).empty() && !level(2).empty()) {
             const double a = LeadingValue(level(1));
             const double second = values_.at(2);
@@ -102,9 +91,11 @@ void CalcEngine::SwapKey() {
             ++stackCount_;
             RefreshStack();
         } else {
-            Error_Message("Swap Error", "Too Few Arguments", 0);
+            Error_Message(Message::SwapError);
         }
-    });
+    } catch (const EngineError& error) {
+        showFailure(error);
+    }
 }
 
 void CalcEngine::DropKey() {
@@ -113,7 +104,7 @@ void CalcEngine::DropKey() {
     } else if (!entry().empty()) {
         setLine(0, entry().substr(0, entry().size() - 1));
     } else if (level(1).empty()) {
-        Error_Message("Drop Error", "Too Few Arguments", 0);
+        Error_Message(Message::DropError);
     } else if (!level(2).empty()) {
         Stack_Move_Down(1);
         --stackCount_;
@@ -124,14 +115,16 @@ void CalcEngine::DropKey() {
 }
 
 void CalcEngine::PiKey() {
-    Guarded(*this, [this] {
+    try {
         if (!entry().empty()) {
             pushEntry(StrictValue(entry()));
             ++stackCount_;
             RefreshStack();
         }
-        setLine(0, FormatValue(4 * std::atan(1.0)));
-    });
+        setLine(0, FormatValue(math::Pi()));
+    } catch (const EngineError& error) {
+        showFailure(error);
+    }
 }
 
 }  // namespace zentavo

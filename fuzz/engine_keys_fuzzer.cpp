@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zentavo::SilentMessages messages;
     MemorySettings settings;
     zentavo::CalcEngine engine(messages, settings);
-    engine.ClearShiftFlags();
-    engine.LoadAngleMode();
+    engine.Load();
     const std::vector<zentavo::Command> keys = zentavo::fuzz::DecodeKeys(data, size);
     for (std::size_t key = 0; key < keys.size(); ++key) {
         engine.Run(keys[key]);

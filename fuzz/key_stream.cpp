@@ -11,7 +11,7 @@ struct KeyRange {
     int count;
 };
 
-constexpr std::array<KeyRange, 13> kKeys{{
+constexpr std::array<KeyRange, 18> kKeys{{
     {Op::Digit, 0, 10},
     {Op::Decimal, 0, 1},
     {Op::Exponent, 0, 1},
@@ -20,9 +20,13 @@ constexpr std::array<KeyRange, 13> kKeys{{
     {Op::Enter, 0, 1},
     {Op::Swap, 0, 1},
     {Op::Drop, 0, 1},
-    {Op::Arithmetic, 0, 4},
+    {Op::Divide, 0, 1},
+    {Op::Multiply, 0, 1},
+    {Op::Subtract, 0, 1},
+    {Op::Add, 0, 1},
     {Op::Function, 0, 6},
-    {Op::Shift, 1, 2},
+    {Op::ShiftLeft, 0, 1},
+    {Op::ShiftRight, 0, 1},
     {Op::AngleMode, 0, 1},
     {Op::Constant, 0, 24},
 }};

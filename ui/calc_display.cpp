@@ -9,10 +9,8 @@
 namespace zentavo::ui {
 namespace {
 
-constexpr std::size_t kSpareLine = 8;
-constexpr std::size_t kClockLine = 1;
-constexpr std::size_t kTopLevel = 7;
-constexpr std::size_t kTopLevelLabel = 6;
+constexpr std::size_t kTopLevel = DisplayModel::kVisibleLevels;
+constexpr std::size_t kTopLevelLabel = kTopLevel - 1;
 
 void SetWhiteAndBlack(QWidget& widget) {
     QPalette palette = widget.palette();
@@ -34,7 +32,7 @@ QLineEdit* MakeLine(QWidget& window, const DisplayLineSpec& spec) {
     line->setFrame(false);
     line->setReadOnly(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    line->setFont(ToQFont(kWindowFont));
+    line->setFont(ToQFont(faces::kWindowFont));
     // The display lines have no menu of their own; the window pops up its edit menu.
     line->setContextMenuPolicy(Qt::PreventContextMenu);
     SetWhiteAndBlack(*line);
@@ -53,7 +51,7 @@ QLabel* MakeLabel(QWidget& window, const LevelLabelSpec& spec) {
     label->setObjectName(ControlName(spec));
     label->setGeometry(ToPixels(spec.place));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(ToQFont(kWindowFont));
+    label->setFont(ToQFont(faces::kWindowFont));
     label->setAutoFillBackground(true);
     SetWhiteAndBlack(*label);
     return label;
@@ -90,7 +88,7 @@ CalcDisplay::CalcDisplay(QWidget& window) {
             spec.array == LineArray::txtStack ? stack_.at(spec.index) : top_.at(spec.index);
         slot = MakeLine(window, spec);
     }
-    stack_[kSpareLine]->hide();
+    stack_[DisplayModel::kSpareLine]->hide();
 }
 
 QLineEdit& CalcDisplay::line(const DisplayLineSpec& spec) const {
@@ -115,7 +113,7 @@ void CalcDisplay::Show(const DisplayModel& model) {
 }
 
 void CalcDisplay::ShowClock(bool show) {
-    top_[kClockLine]->setVisible(show);
+    top_[DisplayModel::kClockLine]->setVisible(show);
     stack_[kTopLevel]->setVisible(!show);
     labels_[kTopLevelLabel]->setVisible(!show);
 }

@@ -30,7 +30,7 @@ class CalcDisplay {
   private:
     std::array<QLineEdit*, DisplayModel::kStackLines> stack_{};
     std::array<QLineEdit*, DisplayModel::kTopLines> top_{};
-    std::array<QLabel*, 7> labels_{};
+    std::array<QLabel*, DisplayModel::kVisibleLevels> labels_{};
 };
 
 }  // namespace zentavo::ui

@@ -2,17 +2,19 @@
 
 #include <array>
 
+#include "display_model.h"
+
 namespace zentavo::ui {
 namespace {
 
-constexpr int kLevelLength = 35;
-constexpr int kEntryLength = 100;
+constexpr int kLevelLength = DisplayModel::kLevelCapacity;
+constexpr int kEntryLength = DisplayModel::kEntryCapacity;
 
 // Level n's line; level 1 is at the bottom and the levels are 240 twips apart. The top
 // level, which shares its place with the clock line, has neither a length limit nor the
 // arrow pointer of the others.
 constexpr DisplayLineSpec Level(int n, std::string_view accessibleName) {
-    const bool belowTop = n <= 6;
+    const bool belowTop = n < static_cast<int>(DisplayModel::kVisibleLevels);
     return {LineArray::txtStack,
             n,
             {720, 1800 - 240 * (n - 1), 3015, 225},

@@ -6,8 +6,6 @@
 namespace zentavo::ui {
 namespace {
 
-constexpr std::string_view kSymbolFace = "Symbol";
-
 // DejaVu Sans draws every glyph the symbol keys show; where it is missing, Qt's
 // per-glyph fallback finds another face that does.
 QFont SymbolFace() {
@@ -24,8 +22,8 @@ QFont SansFace() {
 
 }  // namespace
 
-QFont ToQFont(const DesignFont& design) {
-    QFont font = design.face == kSymbolFace ? SymbolFace() : SansFace();
+QFont ToQFont(const faces::Font& design) {
+    QFont font = design.typeface == faces::Typeface::Symbol ? SymbolFace() : SansFace();
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     return font;

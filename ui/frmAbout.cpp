@@ -34,8 +34,6 @@ constexpr TwipsRect kImage1{360, 240, 480, 480};
 constexpr TwipsPoint kLine1From{360, 2280};
 constexpr TwipsPoint kLine1To{4200, 2280};
 
-constexpr DesignFont kLabel1Font{"MS Sans Serif", 24, true};
-
 QLabel* MakeLabel(QWidget& box, const ControlDesign& design) {
     auto* label = MakeControl<QLabel>(box, design);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,7 +85,7 @@ frmAbout::frmAbout(QWidget* parent)
     auto* cmdOK = MakeControl<QPushButton>(*this, kCmdOK);
     auto* text1_0 = MakeTextBox(*this, kText1_0);
     auto* text1_1 = MakeTextBox(*this, kText1_1);
-    MakeLabel(*this, kLabel1)->setFont(ToQFont(kLabel1Font));
+    MakeLabel(*this, kLabel1)->setFont(ToQFont(faces::kTitleFont));
     MakeLabel(*this, kLabel4);
     MakePicture(*this, picture);
     MakeLine(*this);

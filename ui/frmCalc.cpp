@@ -18,8 +18,8 @@
 #include "frmOptions.h"
 #include "help_viewer.h"
 #include "input_router.h"
-#include "set_top_most.h"
 #include "preferences.h"
+#include "set_top_most.h"
 #include "window_geometry.h"
 #include "window_icon_pixels.h"
 
@@ -74,7 +74,7 @@ frmCalc::frmCalc(QWidget* parent)
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
     setWindowIcon(WindowIcon());
-    setFont(ToQFont(kWindowFont));
+    setFont(ToQFont(faces::kWindowFont));
     QPalette body = palette();
     body.setColor(QPalette::Window, kBodyGrey);
     body.setColor(QPalette::WindowText, kBodyGrey);
@@ -93,12 +93,11 @@ frmCalc::frmCalc(QWidget* parent)
 frmCalc::~frmCalc() = default;
 
 void frmCalc::load() {
-    engine_.ClearShiftFlags();
     tickClock();
     ShowClock(settings::ClockShown());
     restorePlacement();
     SetTopMost(*this, settings::CalculatorOnTop() ? 1 : 0);
-    engine_.LoadAngleMode();
+    engine_.Load();
     refresh();
     // The first control of the tab order has the focus when the window opens.
     findChild<QWidget*>(QStringLiteral("cmdKeyEnter"))->setFocus();
@@ -197,7 +196,7 @@ void frmCalc::run(Command command) {
 
 void frmCalc::refresh() {
     display_.Show(engine_.display());
-    keys_->ShowFaces(engine_.display());
+    keys_->ShowFaces(faces::StateOf(engine_));
 }
 
 void frmCalc::tickClock() {

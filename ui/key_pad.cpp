@@ -12,18 +12,10 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-void ApplyFace(QPushButton& button, const QString& caption, const QString& accessibleName,
-               const DesignFont& font) {
-    if (button.text() != caption) {
-        button.setText(caption);
-    }
-    if (button.accessibleName() != accessibleName) {
-        button.setAccessibleName(accessibleName);
-    }
-    const QFont real = ToQFont(font);
-    if (button.font() != real) {
-        button.setFont(real);
-    }
+void ApplyFace(QPushButton& button, const faces::Face& face) {
+    button.setText(FromUtf8(face.caption));
+    button.setAccessibleName(FromUtf8(face.accessibleName));
+    button.setFont(ToQFont(face.font));
 }
 
 void ApplyTint(QPushButton& button, KeyTint tint) {
@@ -54,23 +46,20 @@ KeyPad::KeyPad(QWidget& window) : QObject(&window) {
         button->setObjectName(ControlName(spec));
         button->setGeometry(ToPixels(spec.place));
         button->setAutoDefault(false);
-        if (const auto* fixed = std::get_if<FixedFace>(&spec.face)) {
-            ApplyFace(*button, FromUtf8(fixed->caption), FromUtf8(fixed->accessibleName),
-                      fixed->font);
-        }
         ApplyTint(*button, spec.tint);
         connect(button, &QPushButton::clicked, this, [this, &spec] { emit pressed(spec); });
-        keys_.push_back({&spec, button});
+        keys_.push_back({&spec, button, std::nullopt});
     }
+    ShowFaces({});
 }
 
-void KeyPad::ShowFaces(const DisplayModel& model) {
-    for (const Key& key : keys_) {
-        if (const auto* labelled = std::get_if<LabelledKey>(&key.spec->face)) {
-            const KeyFace& face = model.face(*labelled);
-            ApplyFace(*key.button, QString::fromStdString(face.caption),
-                      QString::fromStdString(face.accessibleName),
-                      {face.font.face, face.font.points, face.font.bold});
+// Most keys never change their face, and a key is relabelled only when its face changes.
+void KeyPad::ShowFaces(const faces::FaceState& state) {
+    for (Key& key : keys_) {
+        const faces::Face face = faces::FaceOf(key.spec->face, state);
+        if (key.shown != face) {
+            ApplyFace(*key.button, face);
+            key.shown = face;
         }
     }
 }

@@ -2,9 +2,10 @@
 
 #include <QObject>
 #include <QPushButton>
+#include <optional>
 #include <vector>
 
-#include "display_model.h"
+#include "key_faces.h"
 #include "key_table.h"
 
 namespace zentavo::ui {
@@ -16,12 +17,13 @@ class KeyPad : public QObject {
   public:
     explicit KeyPad(QWidget& window);
 
-    // Relabels the keys whose face the engine decides.
-    void ShowFaces(const DisplayModel& model);
+    // Shows every key's face for the engine's present state.
+    void ShowFaces(const faces::FaceState& state);
 
     struct Key {
         const KeySpec* spec;
         QPushButton* button;
+        std::optional<faces::Face> shown;
     };
     const std::vector<Key>& keys() const { return keys_; }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "command.h"
-#include "display_model.h"
-
 #include <QString>
 #include <span>
 #include <string_view>
 #include <variant>
 
-#include "fonts.h"
+#include "command.h"
+#include "key_faces.h"
 #include "twips.h"
 
 namespace zentavo::ui {
@@ -25,16 +23,6 @@ enum class WindowAction { About, Options, Constants, Help, Exit };
 
 using KeyAction = std::variant<Command, WindowAction>;
 
-// A key whose caption, font and accessible name never change.
-struct FixedFace {
-    std::string_view caption;  // UTF-8, the glyph a Unicode display shows
-    std::string_view accessibleName;
-    DesignFont font;
-};
-
-// Labelled keys take their face from the engine's display model, which relabels them.
-using KeyFaceSource = std::variant<FixedFace, LabelledKey>;
-
 // The three keys that carry a background colour of their own.
 enum class KeyTint { None, White, WindowBackground, Red };
 
@@ -42,7 +30,7 @@ struct KeySpec {
     std::string_view control;  // the control (array) name, e.g. "cmdKeyDigit"
     int index;                 // the element of a control array, or kNotAnArray
     TwipsRect place;
-    KeyFaceSource face;
+    faces::Key face;
     KeyAction action;
     TypingRule typing;
     KeyTint tint = KeyTint::None;

@@ -20,7 +20,7 @@ TEST_F(EngineTest, EveryConstantLoadsItsText) {
         "1.6726231E-27",    "25812.805612",         "10973731.53413",   "299792458"};
     ASSERT_EQ(texts.size(), kConstantCount);
     for (std::size_t item = 0; item < kConstantCount; ++item) {
-        engine.ConstantsItem(static_cast<int>(item));
+        engine.Run({Op::Constant, static_cast<int>(item)});
         EXPECT_EQ(engine.txtStack(0), texts[item]) << PhysicalConstants()[item].caption;
     }
     EXPECT_EQ(engine.StackCount(), 0);
@@ -56,7 +56,7 @@ TEST_F(EngineTest, ConstantLeavesTheLayerAndStackAlone) {
 TEST_F(EngineTest, ConstantIndexOutsideTheMenuDoesNothing) {
     Press("4");
     for (const int index : {-1, 24, 1000}) {
-        engine.ConstantsItem(index);
+        engine.Run({Op::Constant, index});
     }
     EXPECT_EQ(engine.txtStack(0), "4");
 }

@@ -19,9 +19,7 @@ EngineState Capture(const CalcEngine& engine) {
     state.shiftLeft = engine.ShiftLeft();
     state.shiftRight = engine.ShiftRight();
     state.degrees = engine.DegreesMode();
-    for (std::size_t key = 0; key < kLabelledKeyCount; ++key) {
-        state.faces.push_back(engine.face(static_cast<LabelledKey>(key)));
-    }
+    state.armedSinceStart = engine.LayerArmedSinceStart();
     return state;
 }
 
@@ -43,8 +41,11 @@ void EngineTest::Press(const std::string& script) {
 }
 
 void EngineTest::Load() {
-    engine.ClearShiftFlags();
-    engine.LoadAngleMode();
+    engine.Load();
+}
+
+faces::Face FaceOf(const CalcEngine& engine, faces::Key key) {
+    return faces::FaceOf(key, faces::StateOf(engine));
 }
 
 Message Shown(const std::string& title, const std::string& text) {

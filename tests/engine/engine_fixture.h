@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_engine.h"
+#include "key_faces.h"
 
 namespace zentavo::testing {
 
@@ -43,7 +44,7 @@ struct EngineState {
     bool shiftLeft = false;
     bool shiftRight = false;
     bool degrees = false;
-    std::vector<KeyFace> faces;
+    bool armedSinceStart = false;
     bool operator==(const EngineState&) const = default;
 };
 
@@ -51,6 +52,9 @@ EngineState Capture(const CalcEngine& engine);
 
 // The level lines 1 to 7 joined with "|", for compact expectations.
 std::string Levels(const CalcEngine& engine);
+
+// How a key looks in the engine's present state.
+faces::Face FaceOf(const CalcEngine& engine, faces::Key key);
 
 class EngineTest : public ::testing::Test {
   protected:

@@ -185,7 +185,7 @@ class FunctionsAtStackLimit : public EngineTest {
     void SetUp() override {
         Press("DEGRAD 1 ENTER");
         while (engine.StackCount() < 32766) {
-            engine.EnterKey();
+            engine.Run({Op::Enter});
         }
     }
 };

@@ -9,10 +9,13 @@
 namespace zentavo::testing {
 namespace {
 
+using faces::Key;
+using faces::Typeface;
+
 std::vector<std::string> FunctionCaptions(const CalcEngine& engine) {
     std::vector<std::string> captions;
-    for (std::size_t key = 0; key < 6; ++key) {
-        captions.push_back(engine.face(static_cast<LabelledKey>(key)).caption);
+    for (int key = 0; key < kFunctionKeys; ++key) {
+        captions.emplace_back(FaceOf(engine, faces::FunctionKey(key)).caption);
     }
     return captions;
 }
@@ -26,7 +29,7 @@ struct LayerCase {
     const char* script;
     std::vector<std::string> captions;
     const char* drop;
-    FontSpec dropFont;
+    faces::Font dropFont;
     double key5Points;
     std::string status;
 };
@@ -41,17 +44,17 @@ TEST_P(ShiftKeys, RelabelTheKeysAndStatusLine) {
     Load();
     Press(GetParam().script);
     EXPECT_EQ(FunctionCaptions(engine), GetParam().captions);
-    EXPECT_EQ(engine.face(LabelledKey::Drop).caption, GetParam().drop);
-    EXPECT_EQ(engine.face(LabelledKey::Drop).font, GetParam().dropFont);
-    EXPECT_EQ(engine.face(LabelledKey::Function5).font.points, GetParam().key5Points);
-    EXPECT_EQ(engine.face(LabelledKey::Function3).font.face, "MS Sans Serif");
+    EXPECT_EQ(FaceOf(engine, Key::Drop).caption, GetParam().drop);
+    EXPECT_EQ(FaceOf(engine, Key::Drop).font, GetParam().dropFont);
+    EXPECT_EQ(FaceOf(engine, Key::Function5).font.points, GetParam().key5Points);
+    EXPECT_EQ(FaceOf(engine, Key::Function3).font.typeface, Typeface::Sans);
     EXPECT_EQ(engine.txtTop(0), GetParam().status);
     EXPECT_FALSE(engine.ShiftLeft() && engine.ShiftRight());
 }
 
-const FontSpec kArrowDesign{"Symbol", 9.75, false};
-const FontSpec kArrow{"Symbol", 10, false};
-const FontSpec kClear{"MS Sans Serif", 8, false};
+const faces::Font kArrowDesign{Typeface::Symbol, 9.75, false};
+const faces::Font kArrow{Typeface::Symbol, 10, false};
+const faces::Font kClear{Typeface::Sans, 8, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, ShiftKeys,
@@ -71,20 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"SHIFTL 4 DROP", kBase, "⇐", kArrow, 8, "  RAD"}));
 
 TEST_F(EngineTest, AccessibleNamesFollowTheLayer) {
-    EXPECT_EQ(engine.face(LabelledKey::Function3).accessibleName, "Square root");
-    EXPECT_EQ(engine.face(LabelledKey::Drop).accessibleName, "Drop");
+    EXPECT_EQ(FaceOf(engine, Key::Function3).accessibleName, "Square root");
+    EXPECT_EQ(FaceOf(engine, Key::Drop).accessibleName, "Drop");
     Press("SHIFTR");
-    EXPECT_EQ(engine.face(LabelledKey::Function3).accessibleName, "X-th root of Y");
-    EXPECT_EQ(engine.face(LabelledKey::Drop).accessibleName, "Clear all");
+    EXPECT_EQ(FaceOf(engine, Key::Function3).accessibleName, "X-th root of Y");
+    EXPECT_EQ(FaceOf(engine, Key::Drop).accessibleName, "Clear all");
 }
 
-TEST_F(EngineTest, OtherShiftSidesChangeNothing) {
+// A key index that names no key of its kind does nothing, whatever layer is armed.
+TEST_F(EngineTest, IndexesBeyondTheKeysChangeNothing) {
     Press("SHIFTL 5");
     const EngineState before = Capture(engine);
-    for (const int side : {0, 3, -1}) {
-        engine.ToggleShift(side);
+    for (const Command key :
+         {Command{Op::Function, -1}, Command{Op::Function, 6}, Command{Op::Digit, -1},
+          Command{Op::Digit, 10}, Command{Op::Constant, -1}, Command{Op::Constant, 24}}) {
+        engine.Run(key);
     }
     EXPECT_EQ(Capture(engine), before);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(EngineTest, ClearKeyEmptiesEverything) {
@@ -98,7 +105,7 @@ TEST_F(EngineTest, ClearKeyEmptiesEverything) {
             EXPECT_EQ(engine.StackCount(), 0);
             EXPECT_EQ(engine.StackValuesElements(), std::vector<double>{0});
             EXPECT_EQ(engine.ArmedLayer(), Layer::Base);
-            EXPECT_EQ(engine.face(LabelledKey::Drop).caption, "⇐");
+            EXPECT_EQ(FaceOf(engine, Key::Drop).caption, "⇐");
             EXPECT_TRUE(messages.shown.empty());
         }
     }
@@ -121,12 +128,12 @@ TEST_F(EngineTest, AngleKeyFlipsAndStoresTheMode) {
     Press("SHIFTL DEGRAD");
     EXPECT_TRUE(engine.DegreesMode());
     EXPECT_TRUE(engine.ShiftLeft());
-    EXPECT_EQ(engine.face(LabelledKey::AngleMode).caption, "Rad");
+    EXPECT_EQ(FaceOf(engine, Key::AngleMode).caption, "Rad");
     EXPECT_EQ(engine.txtTop(0), std::string(14, ' ') + "<--");
     EXPECT_EQ(settings.degrees, true);
     Press("DEGRAD");
     EXPECT_FALSE(engine.DegreesMode());
-    EXPECT_EQ(engine.face(LabelledKey::AngleMode).caption, "Dec");
+    EXPECT_EQ(FaceOf(engine, Key::AngleMode).caption, "Dec");
     EXPECT_EQ(engine.txtTop(0), "  RAD" + kGap + "<--");
     EXPECT_EQ(settings.degrees, false);
 }
@@ -149,7 +156,7 @@ TEST_P(LoadAngleMode, FromTheStoredValue) {
     Load();
     EXPECT_EQ(engine.DegreesMode(), GetParam().degrees);
     EXPECT_EQ(engine.txtTop(0), GetParam().status);
-    EXPECT_EQ(engine.face(LabelledKey::AngleMode).caption, GetParam().caption);
+    EXPECT_EQ(FaceOf(engine, Key::AngleMode).caption, GetParam().caption);
     EXPECT_EQ(engine.ArmedLayer(), Layer::Base);
 }
 

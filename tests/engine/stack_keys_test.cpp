@@ -105,7 +105,7 @@ TEST_F(EngineTest, NegatedLevel1KeepsItsFullValue) {
 
 TEST_F(EngineTest, EntryLineKeepsOneHundredCharacters) {
     for (int i = 0; i < 101; ++i) {
-        engine.DigitKey(i % 10);
+        engine.Run({Op::Digit, i % 10});
     }
     EXPECT_EQ(engine.txtStack(0).size(), 100u);
     Press("EEX .");
@@ -157,7 +157,7 @@ class StackLimit : public EngineTest {
     void SetUp() override {
         Press("1 ENTER");
         while (engine.StackCount() < 32766) {
-            engine.EnterKey();
+            engine.Run({Op::Enter});
         }
         ASSERT_TRUE(messages.shown.empty());
     }

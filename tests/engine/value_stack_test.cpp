@@ -9,19 +9,20 @@
 namespace zentavo::testing {
 namespace {
 
-TEST_F(EngineTest, MoveUpOnEmptyStackMakesTwoElements) {
-    engine.Stack_Move_Up();
-    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{0, 0}));
-    EXPECT_EQ(engine.StackCount(), 0);
+TEST_F(EngineTest, FirstPushMakesTwoElements) {
+    Press("7 ENTER");
+    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{7, 0}));
+    EXPECT_EQ(engine.StackCount(), 1);
 }
 
+// A duplicate is the bare move up: every value one level deeper, level 1 kept.
 TEST_F(EngineTest, PushesKeepOneSpareElement) {
     Press("1 ENTER 2 ENTER 3 ENTER");
     EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{3, 2, 1, 0}));
-    engine.Stack_Move_Up();
+    Press("ENTER");
     EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{3, 3, 2, 1, 0}));
-    EXPECT_EQ(engine.StackCount(), 3);
-    EXPECT_EQ(Levels(engine), "3|2|1||||");
+    EXPECT_EQ(engine.StackCount(), 4);
+    EXPECT_EQ(Levels(engine), "3|3|2|1|||");
 }
 
 TEST_F(EngineTest, DropsKeepSizeAndStaleValues) {
@@ -32,30 +33,32 @@ TEST_F(EngineTest, DropsKeepSizeAndStaleValues) {
     EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{7, 1, 1}));
 }
 
-TEST_F(EngineTest, MoveDownBelowLevel7WritesNoLineButMovesValues) {
+TEST_F(EngineTest, DropBelowLevel7WritesNoLineButMovesValues) {
     for (int v = 1; v <= 10; ++v) {
         Press(std::to_string(v % 10) + " ENTER");
     }
-    engine.Stack_Move_Down(1);
+    Press("DROP");
     EXPECT_EQ(Levels(engine), "9|8|7|6|5|4|3");
     EXPECT_EQ(engine.txtStack(8), "");
     EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 0}));
-    EXPECT_EQ(engine.StackCount(), 10);
+    EXPECT_EQ(engine.StackCount(), 9);
 }
 
-TEST_F(EngineTest, MoveDownOfTheTopLevelChangesNothing) {
-    Press("1 ENTER 2 ENTER");
-    const EngineState before = Capture(engine);
-    engine.Stack_Move_Down(2);
-    EXPECT_EQ(Capture(engine), before);
+// Combining the only two values moves nothing down: the second line is blanked by hand.
+TEST_F(EngineTest, CombiningTheLastTwoValuesBlanksLevel2) {
+    Press("1 ENTER 2 ENTER +");
+    EXPECT_EQ(Levels(engine), "3||||||");
+    EXPECT_EQ(engine.StackValuesElements(), (std::vector<double>{3, 1, 0}));
+    EXPECT_EQ(engine.StackCount(), 1);
 }
 
+// A refused duplicate on an emptied stack writes no line.
 TEST_F(EngineTest, RefreshWithEmptyStackWritesNothing) {
     Press("1 ENTER DROP");
-    engine.Stack_Move_Up();
     const EngineState before = Capture(engine);
-    engine.RefreshStack();
+    Press("ENTER");
     EXPECT_EQ(Capture(engine), before);
+    EXPECT_EQ(messages.shown, std::vector<Message>{Shown("DUP Error", "Too Few Arguments")});
 }
 
 TEST(DisplayModel, CutsTextToEachLinesCapacity) {

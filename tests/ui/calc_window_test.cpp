@@ -11,6 +11,7 @@
 #include "clock_line.h"
 #include "constants.h"
 #include "help_viewer.h"
+#include "key_faces.h"
 #include "silent_ports.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
@@ -46,10 +47,14 @@ QStringList Shown(const CalcEngine& engine) {
         shown << QString::fromStdString(engine.txtStack(line));
     }
     shown << QString::fromStdString(engine.txtTop(0));
-    for (std::size_t i = 0; i <= 7; ++i) {
-        shown << QString::fromStdString(engine.face(static_cast<zentavo::LabelledKey>(i)).caption);
+    const auto caption = [&](zentavo::faces::Key key) {
+        const std::string_view text = FaceOf(key, zentavo::faces::StateOf(engine)).caption;
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    };
+    for (int i = 0; i <= 5; ++i) {
+        shown << caption(zentavo::faces::FunctionKey(i));
     }
-    return shown;
+    return shown << caption(zentavo::faces::Key::Drop) << caption(zentavo::faces::Key::AngleMode);
 }
 
 QString Spaces(int n) {
@@ -118,16 +123,16 @@ void CalcWindowTest::eachKeyRunsItsOperation_data() {
     QTest::newRow("ENTER") << "cmdKeyEnter" << Command{Op::Enter};
     QTest::newRow("SWP") << "cmdKeySwap" << Command{Op::Swap};
     QTest::newRow("drop") << "cmdKeyDrop" << Command{Op::Drop};
-    QTest::newRow("divide") << "cmdArithmetic(0)" << Command{Op::Arithmetic, 0};
-    QTest::newRow("multiply") << "cmdArithmetic(1)" << Command{Op::Arithmetic, 1};
-    QTest::newRow("subtract") << "cmdArithmetic(2)" << Command{Op::Arithmetic, 2};
-    QTest::newRow("add") << "cmdArithmetic(3)" << Command{Op::Arithmetic, 3};
+    QTest::newRow("divide") << "cmdArithmetic(0)" << Command{Op::Divide};
+    QTest::newRow("multiply") << "cmdArithmetic(1)" << Command{Op::Multiply};
+    QTest::newRow("subtract") << "cmdArithmetic(2)" << Command{Op::Subtract};
+    QTest::newRow("add") << "cmdArithmetic(3)" << Command{Op::Add};
     for (int index = 0; index <= 5; ++index) {
         QTest::addRow("function %d", index)
             << QStringLiteral("cmdFunction(%1)").arg(index) << Command{Op::Function, index};
     }
-    QTest::newRow("left shift") << "cmdShift(1)" << Command{Op::Shift, 1};
-    QTest::newRow("right shift") << "cmdShift(2)" << Command{Op::Shift, 2};
+    QTest::newRow("left shift") << "cmdShift(1)" << Command{Op::ShiftLeft};
+    QTest::newRow("right shift") << "cmdShift(2)" << Command{Op::ShiftRight};
     QTest::newRow("Dec/Rad") << "cmdFunc(0)" << Command{Op::AngleMode};
 }
 
@@ -141,7 +146,7 @@ void CalcWindowTest::eachKeyRunsItsOperation() {
     zentavo::SilentMessages messages;
     zentavo::NoStoredSettings settings;
     CalcEngine expected(messages, settings);
-    expected.LoadAngleMode();
+    expected.Load();
     for (const Command& c : before) {
         expected.Run(c);
     }

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "key_faces.h"
+
 namespace zentavo::keys {
 namespace {
-
-constexpr std::size_t kLevels = 7;
 
 const char* ShiftName(Layer layer) {
     switch (layer) {
@@ -20,28 +20,29 @@ const char* ShiftName(Layer layer) {
     return "none";
 }
 
-constexpr std::array<std::pair<const char*, LabelledKey>, 8> kCaptionKeys{{
-    {"F0", LabelledKey::Function0},
-    {"F1", LabelledKey::Function1},
-    {"F2", LabelledKey::Function2},
-    {"F3", LabelledKey::Function3},
-    {"F4", LabelledKey::Function4},
-    {"F5", LabelledKey::Function5},
-    {"DROP", LabelledKey::Drop},
-    {"DEGRAD", LabelledKey::AngleMode},
+// The keys whose captions change, by their tokens, and those of them whose fonts change.
+constexpr std::array<std::pair<const char*, faces::Key>, 8> kCaptionKeys{{
+    {"F0", faces::Key::Function0},
+    {"F1", faces::Key::Function1},
+    {"F2", faces::Key::Function2},
+    {"F3", faces::Key::Function3},
+    {"F4", faces::Key::Function4},
+    {"F5", faces::Key::Function5},
+    {"DROP", faces::Key::Drop},
+    {"DEGRAD", faces::Key::AngleMode},
 }};
 
-constexpr std::array<std::pair<const char*, LabelledKey>, 3> kFontKeys{{
-    {"F3", LabelledKey::Function3},
-    {"F5", LabelledKey::Function5},
-    {"DROP", LabelledKey::Drop},
+constexpr std::array<std::pair<const char*, faces::Key>, 3> kFontKeys{{
+    {"F3", faces::Key::Function3},
+    {"F5", faces::Key::Function5},
+    {"DROP", faces::Key::Drop},
 }};
 
 }  // namespace
 
 std::string DisplayText(const CalcEngine& engine) {
     std::string text = engine.txtTop(0) + '\n';
-    for (std::size_t level = kLevels; level >= 1; --level) {
+    for (std::size_t level = DisplayModel::kVisibleLevels; level >= 1; --level) {
         text += std::to_string(level) + ": " + engine.txtStack(level) + '\n';
     }
     return text + engine.txtStack(0) + '\n';
@@ -50,17 +51,18 @@ std::string DisplayText(const CalcEngine& engine) {
 nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional<std::string>& key,
                                    const std::vector<ShownMessage>& messages) {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-    for (std::size_t level = 1; level <= kLevels; ++level) {
+    for (std::size_t level = 1; level <= DisplayModel::kVisibleLevels; ++level) {
         levels.push_back(engine.txtStack(level));
     }
+    const faces::FaceState faceState = faces::StateOf(engine);
     nlohmann::ordered_json captions = nlohmann::ordered_json::object();
-    for (const auto& [name, labelled] : kCaptionKeys) {
-        captions[name] = engine.face(labelled).caption;
+    for (const auto& [name, key] : kCaptionKeys) {
+        captions[name] = faces::FaceOf(key, faceState).caption;
     }
     nlohmann::ordered_json fonts = nlohmann::ordered_json::object();
-    for (const auto& [name, labelled] : kFontKeys) {
-        const FontSpec& font = engine.face(labelled).font;
-        fonts[name] = {{"face", font.face}, {"size", font.points}};
+    for (const auto& [name, key] : kFontKeys) {
+        const faces::Font font = faces::FaceOf(key, faceState).font;
+        fonts[name] = {{"face", faces::TypefaceName(font.typeface)}, {"size", font.points}};
     }
     nlohmann::ordered_json shown = nlohmann::ordered_json::array();
     for (const ShownMessage& message : messages) {

@@ -22,12 +22,12 @@ constexpr std::array<NamedKey, 14> kNamedKeys{{
     {"ENTER", {Op::Enter}},
     {"SWP", {Op::Swap}},
     {"DROP", {Op::Drop}},
-    {"/", {Op::Arithmetic, 0}},
-    {"*", {Op::Arithmetic, 1}},
-    {"-", {Op::Arithmetic, 2}},
-    {"+", {Op::Arithmetic, 3}},
-    {"SHIFTL", {Op::Shift, 1}},
-    {"SHIFTR", {Op::Shift, 2}},
+    {"/", {Op::Divide}},
+    {"*", {Op::Multiply}},
+    {"-", {Op::Subtract}},
+    {"+", {Op::Add}},
+    {"SHIFTL", {Op::ShiftLeft}},
+    {"SHIFTR", {Op::ShiftRight}},
     {"DEGRAD", {Op::AngleMode}},
 }};
 

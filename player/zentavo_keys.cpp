@@ -102,8 +102,7 @@ int main(int argc, char** argv) {
     RecordingSink messages;
     zentavo::settings::StoredSettings settings;
     zentavo::CalcEngine engine(messages, settings);
-    engine.ClearShiftFlags();
-    engine.LoadAngleMode();
+    engine.Load();
 
     std::vector<ShownMessage> allShown;
     const auto print = [&](const std::optional<std::string>& key,

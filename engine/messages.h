@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine_error.h"
+
+namespace zentavo {
+
+// Every message the engine can show, named after the title it is shown under.
+enum class Message {
+    TooFewArguments,  // an arithmetic or function key without its operands
+    Overflow,
+    DivisionByZero,
+    DupError,   // ENTER with nothing to push or duplicate
+    NegError,   // +/- with nothing to negate
+    SwapError,  // SWP with nothing to swap
+    DropError,  // the drop key on an empty stack
+    SqrError,   // the square root of a negative number
+    AsinError,  // the inverse sine above 1
+    AcosError,  // the inverse cosine above 1
+};
+
+struct MessageText {
+    std::string_view title;  // shown after "Zentavo - " in the caption
+    std::string_view text;
+};
+
+MessageText TextOf(Message message);
+
+// The message a failure is reported with: "Overflow" and "Division by zero" only; the other
+// kinds end a key silently.
+std::optional<Message> MessageFor(ErrorKind kind);
+
+}  // namespace zentavo
