@@ -12,7 +12,7 @@ test: build
 
 bench: deps
 	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
-	cmake --build $(BUILD)-release -j $(JOBS) --target bench_engine make_key_stream zentavo-keys
+	cmake --build $(BUILD)-release -j $(JOBS) --target bench_engine make_realistic_tokens zentavo-keys
 	$(BUILD)-release/bench/bench_engine
 	bench/player_speed.sh $(BUILD)-release
 

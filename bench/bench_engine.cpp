@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc_engine.h"
-#include "key_stream.h"
+#include "realistic_tokens.h"
 #include "key_tokens.h"
 #include "silent_ports.h"
 
@@ -82,7 +82,7 @@ void Add(benchmark::State& state) {
 
 // A million keys shaped like a user's work, each looked up in the key player's token table.
 void RealisticStream(benchmark::State& state) {
-    const std::vector<std::string> tokens = zentavo::bench::RealisticKeyStream(1'000'000);
+    const std::vector<std::string> tokens = zentavo::bench::RealisticTokens(1'000'000);
     for (auto _ : state) {
         zentavo::SilentMessages messages;
         zentavo::NoStoredSettings settings;

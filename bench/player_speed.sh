@@ -6,7 +6,7 @@ build=${1:-build-release}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-"$build/bench/make_key_stream" 1000000 > "$scratch/stream"
+"$build/bench/make_realistic_tokens" 1000000 > "$scratch/stream"
 TIMEFORMAT=%R
 for run in 1 2 3; do
     { time XDG_CONFIG_HOME="$scratch/config" "$build/tools/zentavo-keys" \

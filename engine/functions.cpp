@@ -1,3 +1,5 @@
+// The function table: what each of the eighteen functions computes, how many operands it
+// takes and how it meets the angle mode, with the caption and spoken name of its key.
 #include "functions.h"
 
 #include <array>

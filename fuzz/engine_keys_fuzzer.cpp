@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc_engine.h"
-#include "key_stream.h"
+#include "keys_from_bytes.h"
 #include "number_text.h"
 #include "silent_ports.h"
 
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemorySettings settings;
     zentavo::CalcEngine engine(messages, settings);
     engine.Load();
-    const std::vector<zentavo::Command> keys = zentavo::fuzz::DecodeKeys(data, size);
+    const std::vector<zentavo::Command> keys = zentavo::fuzz::KeysFromBytes(data, size);
     for (std::size_t key = 0; key < keys.size(); ++key) {
         engine.Run(keys[key]);
         CheckInvariants(engine, key);

@@ -1,4 +1,4 @@
-#include "key_stream.h"
+#include "realistic_tokens.h"
 
 #include <array>
 #include <random>
@@ -122,7 +122,7 @@ class StreamWriter {
 
 }  // namespace
 
-std::vector<std::string> RealisticKeyStream(std::size_t count, std::uint32_t seed) {
+std::vector<std::string> RealisticTokens(std::size_t count, std::uint32_t seed) {
     return StreamWriter(count, seed).write();
 }
 

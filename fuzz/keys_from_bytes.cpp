@@ -1,4 +1,4 @@
-#include "key_stream.h"
+#include "keys_from_bytes.h"
 
 #include <array>
 
@@ -43,7 +43,7 @@ Command Decode(int byte) {
 
 }  // namespace
 
-std::vector<Command> DecodeKeys(const std::uint8_t* data, std::size_t size) {
+std::vector<Command> KeysFromBytes(const std::uint8_t* data, std::size_t size) {
     std::vector<Command> keys;
     keys.reserve(size);
     for (std::size_t i = 0; i < size; ++i) {
