@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
-#include <iterator>
+#include <cstdio>
 
 namespace zentavo::keys {
 namespace {
@@ -45,28 +44,64 @@ constexpr std::array<KeyFamily, 4> kKeyFamilies{{
     {"K", Op::Keyboard, 0xFFFF},
 }};
 
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
+// The longest token that names a key, "SHIFTL" or "K65535".
+constexpr std::size_t kLongestName = 6;
+
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+char Upper(char c) {
+    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 std::optional<int> CanonicalIndex(std::string_view text) {
+    if (text.empty() || !IsDigit(text.front()) || (text.size() > 1 && text.front() == '0')) {
+        return std::nullopt;
+    }
     int index = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) ||
-        result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        std::to_string(index) != text) {
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
         return std::nullopt;
     }
     return index;
 }
 
+// The token's upper-case spelling.
+std::string CanonicalName(Command command) {
+    for (const NamedKey& key : kNamedKeys) {
+        if (key.command == command) {
+            return std::string(key.name);
+        }
+    }
+    for (const KeyFamily& family : kKeyFamilies) {
+        if (family.op == command.op) {
+            return std::string(family.prefix) + std::to_string(command.index);
+        }
+    }
+    return {};
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 }  // namespace
 
 std::optional<Command> ParseToken(std::string_view token) {
-    const std::string upper = UpperCase(token);
+    if (token.size() > kLongestName) {
+        return std::nullopt;
+    }
+    std::string upper(token);
+    std::ranges::transform(upper, upper.begin(), Upper);
     for (const NamedKey& key : kNamedKeys) {
         if (upper == key.name) {
             return key.command;
@@ -84,26 +119,80 @@ std::optional<Command> ParseToken(std::string_view token) {
     return std::nullopt;
 }
 
-std::vector<std::string> ReadTokens(std::istream& script) {
-    const std::string text{std::istreambuf_iterator<char>(script), {}};
-    std::vector<std::string> tokens;
-    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (text[pos] == '#') {
-            pos = std::min(text.find('\n', pos), text.size());
-        } else if (isBlank(text[pos])) {
-            ++pos;
-        } else {
-            const auto end =
-                std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
-                             [&](char c) { return isBlank(c) || c == '#'; });
-            const auto length = static_cast<std::size_t>(end - text.begin()) - pos;
-            tokens.emplace_back(text, pos, length);
-            pos += length;
+PlayedKey PlayedKey::Of(std::string_view token, Command command) {
+    PlayedKey key;
+    key.op_ = static_cast<std::uint8_t>(command.op);
+    key.index_ = static_cast<std::uint16_t>(command.index);
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (IsLower(token[i])) {
+            key.lowerCase_ = static_cast<std::uint8_t>(key.lowerCase_ | (1u << i));
         }
     }
-    return tokens;
+    return key;
+}
+
+std::string PlayedKey::token() const {
+    std::string text = CanonicalName(command());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((lowerCase_ & (1u << i)) != 0) {
+            text[i] = Lower(text[i]);
+        }
+    }
+    return text;
+}
+
+bool TokenReader::feed(std::string_view text) {
+    for (const char c : text) {
+        if (inComment_) {
+            inComment_ = c != '\n';
+        } else if (IsBlank(c) || c == '#') {
+            inComment_ = c == '#';
+            if (!endToken()) {
+                return false;
+            }
+        } else {
+            if (token_.size() < kKeptCharacters) {
+                token_ += c;
+            }
+            ++length_;
+        }
+    }
+    return true;
+}
+
+bool TokenReader::finish() {
+    return endToken();
+}
+
+bool TokenReader::endToken() {
+    if (length_ == 0) {
+        return true;
+    }
+    const bool goOn = sink_({token_, length_});
+    token_.clear();
+    length_ = 0;
+    return goOn;
+}
+
+std::string ShownToken(std::string_view token, std::size_t length) {
+    constexpr std::size_t kShown = 40;
+    std::string shown;
+    for (const char c : token.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            std::array<char, 5> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "\\x%02x", byte);
+            shown += escaped.data();
+        }
+    }
+    if (length > kShown) {
+        shown += "... (" + std::to_string(length) + " characters)";
+    }
+    return shown;
 }
 
 }  // namespace zentavo::keys

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <istream>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "command.h"
 
@@ -14,7 +15,54 @@ namespace zentavo::keys {
 // nothing for a token that names no key.
 std::optional<Command> ParseToken(std::string_view token);
 
-// The whitespace-separated tokens of a script; "#" starts a comment to the end of its line.
-std::vector<std::string> ReadTokens(std::istream& script);
+// A played token in four bytes: its key and the letters the user wrote in lower case, from
+// which the token is spelled again exactly as it was written. A script of millions of keys
+// is kept this way until it has been checked whole and played.
+class PlayedKey {
+  public:
+    // The token as written, which must name a key.
+    static PlayedKey Of(std::string_view token, Command command);
+
+    Command command() const { return {static_cast<Op>(op_), index_}; }
+    std::string token() const;
+
+  private:
+    std::uint8_t op_ = 0;
+    std::uint8_t lowerCase_ = 0;  // bit i: the token's character i is a lower-case letter
+    std::uint16_t index_ = 0;
+};
+
+// The whitespace-separated tokens of a script as they are read, block by block; "#" starts
+// a comment to the end of its line. A token longer than any key name is cut to its first
+// characters but its full length is counted, so that no single token can fill the memory.
+class TokenReader {
+  public:
+    static constexpr std::size_t kKeptCharacters = 64;
+
+    struct Token {
+        std::string_view text;  // at most kKeptCharacters of it
+        std::size_t length;     // the whole token's
+    };
+    using Sink = std::function<bool(const Token&)>;  // false stops the reading
+
+    explicit TokenReader(Sink sink) : sink_(std::move(sink)) {}
+
+    // Reads the next part of the script; false once the sink has stopped the reading.
+    bool feed(std::string_view text);
+    // The end of the script.
+    bool finish();
+
+  private:
+    bool endToken();
+
+    Sink sink_;
+    std::string token_;
+    std::size_t length_ = 0;
+    bool inComment_ = false;
+};
+
+// A token made fit to be shown on a terminal: every byte but printable ASCII escaped as
+// "\xHH" (a backslash as "\\"), at most 40 characters of it, and the length of a longer one.
+std::string ShownToken(std::string_view token, std::size_t length);
 
 }  // namespace zentavo::keys

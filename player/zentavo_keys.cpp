@@ -1,21 +1,32 @@
 // zentavo-keys: plays key presses on the calculator engine and prints the display.
-#include <cstdlib>
-#include <iostream>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <variant>
 #include <vector>
 
 #include "calc_engine.h"
+#include "checked_output.h"
 #include "display_dump.h"
 #include "key_tokens.h"
+#include "played_messages.h"
 #include "stored_settings.h"
 
 namespace {
 
-using zentavo::keys::ShownMessage;
+using zentavo::keys::CheckedOutput;
+using zentavo::keys::PlayedKey;
 
+// The exit statuses.
+constexpr int kPlayed = 0;
+constexpr int kInputOutputError = 1;
 constexpr int kUsageError = 2;
 
 constexpr std::string_view kUsage =
@@ -25,29 +36,24 @@ constexpr std::string_view kUsage =
     "Tokens (any letter case): 0-9 . EEX CHS PI ENTER SWP DROP / * - +\n"
     "  F0-F5 SHIFTL SHIFTR DEGRAD C0-C23 K<code> (a typed character code, e.g. K13)\n"
     "  --json   print JSON Lines instead of text\n"
-    "  --trace  print the display after every key\n";
-
-// Messages go to standard error as they are shown and are kept for the JSON output.
-class RecordingSink : public zentavo::MessageSink {
-  public:
-    void showMessage(const std::string& caption, const std::string& text) override {
-        std::cerr << caption << ": " << text << '\n';
-        shown_.push_back({caption, text});
-    }
-    std::vector<ShownMessage> takeShown() { return std::exchange(shown_, {}); }
-
-  private:
-    std::vector<ShownMessage> shown_;
-};
+    "  --trace  print the display after every key\n"
+    "Exit status: 0 played, 1 input or output error, 2 unknown token or option.\n";
 
 struct Options {
     bool json = false;
     bool trace = false;
-    bool fromArguments = false;
-    std::vector<std::string> tokens;
+    std::vector<std::string_view> tokens;  // from the command line
 };
 
-std::optional<Options> ParseArguments(int argc, char** argv) {
+// A failure that ends the program with `status` after `message` on standard error.
+struct Failure {
+    int status;
+    std::string message;
+};
+
+// The options, or the exit status when the arguments end the program at once.
+std::variant<Options, int> ParseArguments(int argc, char** argv, CheckedOutput& out,
+                                          CheckedOutput& errors) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -56,79 +62,151 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         } else if (argument == "--trace") {
             options.trace = true;
         } else if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
-            std::exit(0);
+            out.write(kUsage);
+            return kPlayed;
         } else if (argument.starts_with("--")) {
-            std::cerr << "zentavo-keys: unknown option '" << argument << "'\n" << kUsage;
-            return std::nullopt;
+            errors.write("zentavo-keys: unknown option '" +
+                         zentavo::keys::ShownToken(argument, argument.size()) + "'\n");
+            errors.write(kUsage);
+            return kUsageError;
         } else {
-            options.tokens.emplace_back(argument);
+            options.tokens.push_back(argument);
         }
-    }
-    options.fromArguments = !options.tokens.empty();
-    if (!options.fromArguments) {
-        options.tokens = zentavo::keys::ReadTokens(std::cin);
     }
     return options;
 }
 
-std::optional<std::vector<zentavo::Command>> CheckTokens(const std::vector<std::string>& tokens) {
-    std::vector<zentavo::Command> commands;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const auto command = zentavo::keys::ParseToken(tokens[i]);
+// Every token is checked before any key is played, each kept as its compact key.
+class Script {
+  public:
+    // Takes one token; false, with the failure set, when it names no key.
+    bool add(std::string_view token, std::size_t length) {
+        const auto command =
+            length == token.size() ? zentavo::keys::ParseToken(token) : std::nullopt;
         if (!command) {
-            std::cerr << "zentavo-keys: unknown token '" << tokens[i] << "' at position " << i + 1
-                      << '\n';
-            return std::nullopt;
+            failure =
+                Failure{kUsageError, "zentavo-keys: unknown token '" +
+                                         zentavo::keys::ShownToken(token, length) +
+                                         "' at position " + std::to_string(keys.size() + 1) + "\n"};
+            return false;
         }
-        commands.push_back(*command);
+        keys.push_back(PlayedKey::Of(token, *command));
+        return true;
     }
-    return commands;
+
+    std::deque<PlayedKey> keys;
+    std::optional<Failure> failure;
+};
+
+void ReadStandardInput(Script& script) {
+    zentavo::keys::TokenReader reader([&](const zentavo::keys::TokenReader::Token& token) {
+        return script.add(token.text, token.length);
+    });
+    std::array<char, 1 << 16> block{};
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            script.failure =
+                Failure{kInputOutputError, std::string("zentavo-keys: cannot read input: ") +
+                                               std::strerror(errno) + "\n"};
+            return;
+        }
+        if (got == 0) {
+            reader.finish();
+            return;
+        }
+        if (!reader.feed({block.data(), static_cast<std::size_t>(got)})) {
+            return;
+        }
+    }
+}
+
+void Print(const zentavo::CalcEngine& engine, const Options& options, CheckedOutput& out,
+           const std::optional<std::string>& key,
+           const std::vector<zentavo::keys::ShownMessage>& shown) {
+    if (options.json) {
+        out.write(zentavo::keys::DisplayJson(engine, key, shown).dump());
+        out.write("\n");
+        return;
+    }
+    if (options.trace) {
+        out.write("> " + key.value_or("") + "\n");
+    }
+    out.write(zentavo::keys::DisplayText(engine));
+}
+
+void Play(const Script& script, const Options& options, CheckedOutput& out, CheckedOutput& errors) {
+    zentavo::keys::PlayedMessages messages(errors, options.json);
+    zentavo::settings::StoredSettings settings;
+    zentavo::CalcEngine engine(messages, settings);
+    engine.Load();
+
+    for (const PlayedKey& key : script.keys) {
+        engine.Run(key.command());
+        if (options.trace) {
+            Print(engine, options, out, key.token(), messages.take());
+            if (!out.failure().empty()) {
+                return;  // nothing more can be shown
+            }
+        }
+    }
+    if (!options.trace) {
+        const std::optional<std::string> lastKey =
+            script.keys.empty() ? std::nullopt : std::optional(script.keys.back().token());
+        Print(engine, options, out, lastKey, messages.take());
+    }
+}
+
+int Run(int argc, char** argv, CheckedOutput& out, CheckedOutput& errors) {
+    const auto parsed = ParseArguments(argc, argv, out, errors);
+    if (const int* status = std::get_if<int>(&parsed)) {
+        return *status;
+    }
+    const Options* options = &std::get<Options>(parsed);
+    Script script;
+    if (options->tokens.empty()) {
+        ReadStandardInput(script);
+    } else {
+        for (const std::string_view token : options->tokens) {
+            if (!script.add(token, token.size())) {
+                break;
+            }
+        }
+    }
+    if (script.failure) {
+        errors.write(script.failure->message);
+        return script.failure->status;
+    }
+    Play(script, *options, out, errors);
+    return kPlayed;
+}
+
+// Said without allocating: it may be memory that ran out.
+void Say(std::string_view text) {
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    const auto options = ParseArguments(argc, argv);
-    if (!options) {
-        return kUsageError;
+    CheckedOutput out(STDOUT_FILENO);
+    CheckedOutput errors(STDERR_FILENO);
+    int status = kPlayed;
+    try {
+        status = Run(argc, argv, out, errors);
+    } catch (const std::bad_alloc&) {
+        errors.flush();
+        Say("zentavo-keys: out of memory\n");
+        return kInputOutputError;
     }
-    const auto commands = CheckTokens(options->tokens);
-    if (!commands) {
-        return kUsageError;
+    // Messages first, as they were shown before the display that follows them.
+    const bool errorsWritten = errors.flush();
+    if (!out.flush()) {
+        Say("zentavo-keys: cannot write output: " + out.failure() + "\n");
+        return kInputOutputError;
     }
-
-    RecordingSink messages;
-    zentavo::settings::StoredSettings settings;
-    zentavo::CalcEngine engine(messages, settings);
-    engine.Load();
-
-    std::vector<ShownMessage> allShown;
-    const auto print = [&](const std::optional<std::string>& key,
-                           const std::vector<ShownMessage>& shown) {
-        if (options->json) {
-            std::cout << zentavo::keys::DisplayJson(engine, key, shown).dump() << '\n';
-        } else {
-            if (options->trace) {
-                std::cout << "> " << key.value_or("") << '\n';
-            }
-            std::cout << zentavo::keys::DisplayText(engine);
-        }
-    };
-
-    for (std::size_t i = 0; i < commands->size(); ++i) {
-        engine.Run((*commands)[i]);
-        std::vector<ShownMessage> shown = messages.takeShown();
-        if (options->trace) {
-            print(options->tokens[i], shown);
-        }
-        allShown.insert(allShown.end(), shown.begin(), shown.end());
-    }
-    if (!options->trace) {
-        const std::optional<std::string> lastKey =
-            options->tokens.empty() ? std::nullopt : std::optional(options->tokens.back());
-        print(lastKey, allShown);
-    }
-    return 0;
+    return errorsWritten ? status : kInputOutputError;
 }

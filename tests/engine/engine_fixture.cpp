@@ -1,7 +1,5 @@
 #include "engine_fixture.h"
 
-#include <sstream>
-
 #include "key_tokens.h"
 
 namespace zentavo::testing {
@@ -32,12 +30,16 @@ std::string Levels(const CalcEngine& engine) {
 }
 
 void EngineTest::Press(const std::string& script) {
-    std::istringstream tokens(script);
-    for (const std::string& token : keys::ReadTokens(tokens)) {
-        const auto command = keys::ParseToken(token);
-        ASSERT_TRUE(command) << "no key named " << token;
-        engine.Run(*command);
-    }
+    keys::TokenReader reader([&](const keys::TokenReader::Token& token) {
+        const auto command = keys::ParseToken(token.text);
+        EXPECT_TRUE(command) << "no key named " << token.text;
+        if (command) {
+            engine.Run(*command);
+        }
+        return command.has_value();
+    });
+    reader.feed(script);
+    reader.finish();
 }
 
 void EngineTest::Load() {
