@@ -14,8 +14,8 @@
 namespace zentavo::settings {
 namespace {
 
-// The root is always the current user's, which QSettings calls the user scope: the registry
-// under HKEY_CURRENT_USER on Windows, the XDG config directory elsewhere.
+// The current user's store, which QSettings calls the user scope: the registry under
+// HKEY_CURRENT_USER on Windows, the XDG config directory elsewhere.
 std::unique_ptr<QSettings> OpenStore(const std::string& keyPath) {
     const QStringList parts = QString::fromStdString(keyPath).split(u'\\');
     if (parts.size() != 3 || parts[0].compare(u"Software", Qt::CaseInsensitive) != 0 ||
@@ -63,8 +63,8 @@ void MoveModifiedPast(const QString& path, qint64 earlierMsecs) {
 
 }  // namespace
 
-std::string ReadSetting(Root /*the current user's, the only root*/, const std::string& keyPath,
-                        const std::string& valueName, const std::string& defaultText) {
+std::string ReadSetting(const std::string& keyPath, const std::string& valueName,
+                        const std::string& defaultText) {
     const auto store = OpenStore(keyPath);
     if (!store) {
         return defaultText;
@@ -82,8 +82,8 @@ std::string ReadSetting(Root /*the current user's, the only root*/, const std::s
     return text;
 }
 
-void WriteSetting(Root /*the current user's, the only root*/, const std::string& keyPath,
-                  const std::string& valueName, const std::string& text) {
+void WriteSetting(const std::string& keyPath, const std::string& valueName,
+                  const std::string& text) {
     const auto store = OpenStore(keyPath);
     if (!store) {
         return;
@@ -104,11 +104,11 @@ void WriteSetting(Root /*the current user's, the only root*/, const std::string&
 }
 
 std::string ReadValue(const std::string& valueName) {
-    return ReadSetting(Root::CurrentUser, kKeyPath, valueName, "");
+    return ReadSetting(kKeyPath, valueName, "");
 }
 
 void WriteValue(const std::string& valueName, const std::string& text) {
-    WriteSetting(Root::CurrentUser, kKeyPath, valueName, text);
+    WriteSetting(kKeyPath, valueName, text);
 }
 
 }  // namespace zentavo::settings

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 namespace zentavo::settings {
 
-// The root of the per-user store. On Windows this is HKEY_CURRENT_USER; elsewhere the
-// store is the INI file QSettings keeps for organisation "Brovane", application
-// "Zentavo" under the XDG config directory: $XDG_CONFIG_HOME as it is when the process first
-// uses the store, else ~/.config.
-enum class Root : std::uint32_t { CurrentUser = 0x80000001u };
-
+// The store is the current user's own. On Windows this is HKEY_CURRENT_USER; elsewhere it is
+// the INI file QSettings keeps for organisation "Brovane", application "Zentavo" under the
+// XDG config directory: $XDG_CONFIG_HOME as it is when the process first uses the store, else
+// ~/.config.
 inline constexpr const char* kKeyPath = "Software\\Brovane\\Zentavo";
 
 // The longest stored text a read gives back, in characters.
@@ -26,14 +23,14 @@ inline constexpr std::size_t kLongestText = 1023;
 // QSettings keeps the parsed file for the process but parses it again once its size or
 // modification time has changed, and every write makes sure the time changes, so a read
 // sees the last write of any program on this store.
-std::string ReadSetting(Root root, const std::string& keyPath, const std::string& valueName,
+std::string ReadSetting(const std::string& keyPath, const std::string& valueName,
                         const std::string& defaultText);
 
 // Stores text as valueName, creating the store when it is missing. A failed write is not
 // reported and leaves the stored file as it was. QSettings keeps a text it could not store
 // for the rest of the process: later reads here give it, and the first later call that finds
 // the store writable stores it.
-void WriteSetting(Root root, const std::string& keyPath, const std::string& valueName,
+void WriteSetting(const std::string& keyPath, const std::string& valueName,
                   const std::string& text);
 
 // The program's own value under the current user's key, "" when missing.

@@ -13,9 +13,9 @@
 
 #include "calc_menus.h"
 #include "clock_line.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmOptions.h"
 #include "fonts.h"
-#include "frmAbout.h"
-#include "frmOptions.h"
 #include "help_viewer.h"
 #include "input_router.h"
 #include "preferences.h"
@@ -228,8 +228,15 @@ void frmCalc::showAboutBox() {
     ShowAboutBox(*this);
 }
 
+// The dialog stores what the user chose; the window puts it into effect.
 void frmCalc::showOptionsDialog() {
-    ShowOptionsDialog(*this);
+    frmOptions dialog(*this);
+    connect(&dialog, &frmOptions::setNowPressed, this, &frmCalc::SavePlacement);
+    connect(&dialog, &frmOptions::choicesAccepted, this, [this](bool showClock, bool onTop) {
+        ShowClock(showClock);
+        SetTopMost(*this, onTop ? 1 : 0);
+    });
+    dialog.exec();
 }
 
 void frmCalc::watchInput() {

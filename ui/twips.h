@@ -2,7 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QtMath>
+#include <cmath>
 
 namespace zentavo::ui {
 
@@ -10,8 +10,12 @@ namespace zentavo::ui {
 // Qt's high-dpi scaling takes care of screens of other densities.
 inline constexpr int kTwipsPerPixel = 15;
 
-inline int Pixels(int twips) {
-    return qRound(static_cast<double>(twips) / kTwipsPerPixel);
+// The nearest whole pixel, halves away from zero, worked out in single precision as the
+// stored placement is. Whole twips come out as in exact arithmetic: a whole number over 15
+// lies at least 1/30 from a half, and single precision errs by less than that below
+// 15 * 2^20 twips, far beyond any screen.
+inline int Pixels(float twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
 struct TwipsRect {

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <cmath>
+#include <algorithm>
 
 #include "twips.h"
 
@@ -22,10 +22,6 @@ float Twips(int pixels) {
     return static_cast<float>(pixels) * kTwipsPerPixel;
 }
 
-int PixelsOf(float twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
 }  // namespace
 
 settings::FrameTwips OuterFrameTwips(const QWidget& window) {
@@ -39,14 +35,14 @@ settings::ScreenTwips ScreenSizeTwips() {
 }
 
 void MoveOuterFrame(QWidget& window, const settings::FrameTwips& frame) {
-    window.move(PrimaryOrigin() + QPoint(PixelsOf(frame.left), PixelsOf(frame.top)));
+    window.move(PrimaryOrigin() + QPoint(Pixels(frame.left), Pixels(frame.top)));
 }
 
 bool TitleBarReachable(const QWidget& window, const settings::FrameTwips& frame) {
     const QRect outer = window.frameGeometry();
     const int titleHeight = std::max(window.geometry().top() - outer.top(), kLeastTitleBarPixels);
-    const QRect titleBar(PrimaryOrigin() + QPoint(PixelsOf(frame.left), PixelsOf(frame.top)),
-                         QSize(PixelsOf(frame.width), titleHeight));
+    const QRect titleBar(PrimaryOrigin() + QPoint(Pixels(frame.left), Pixels(frame.top)),
+                         QSize(Pixels(frame.width), titleHeight));
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen->geometry().intersects(titleBar)) {
             return true;

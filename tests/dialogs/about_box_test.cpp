@@ -5,39 +5,35 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
-#include <cmath>
 
-#include "dialog_fixture.h"
-#include "frmAbout.h"
+#include "dialogs/about_design.h"
+#include "dialogs/frmAbout.h"
 #include "frmCalc.h"
+#include "stored_values.h"
+#include "twips.h"
+#include "ui_fixture.h"
+#include "window_probe.h"
 
+using zentavo::ui::ControlDesign;
 using zentavo::ui::frmAbout;
 using zentavo::ui::frmCalc;
+using zentavo::ui::kAboutDesign;
+using zentavo::ui::kTwipsPerPixel;
+using zentavo::ui::Pixels;
+using zentavo::ui::ToPixels;
 using namespace zentavo::testing;
 
 namespace {
 
-const QColor kGrey(192, 192, 192);
-
-// Every length of the design is a whole number of pixels, 15 twips each.
-QRect FromTwips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-QRect Screen() {
-    return QGuiApplication::primaryScreen()->geometry();
-}
-
 // Where the box's outer frame goes: across the middle of the screen, with a third of the
 // free height above it; in twips, single precision, then to whole pixels.
 QPoint ExpectedCorner() {
-    const float screenWidth = float(Screen().width()) * 15;
-    const float screenHeight = float(Screen().height()) * 15;
-    const float left = (screenWidth - 4575) / 2;
-    const float top = (screenHeight - 4770) / 3;
-    return Screen().topLeft() + QPoint(int(std::lround(left / 15)), int(std::lround(top / 15)));
+    const float screenWidth = float(Screen().width()) * kTwipsPerPixel;
+    const float screenHeight = float(Screen().height()) * kTwipsPerPixel;
+    const float left = (screenWidth - float(kAboutDesign.widthTwips)) / 2;
+    const float top = (screenHeight - float(kAboutDesign.heightTwips)) / 3;
+    return Screen().topLeft() + QPoint(Pixels(left), Pixels(top));
 }
 
 // How many pixels of the picture have about the colour `colour`.
@@ -89,13 +85,13 @@ class AboutBoxTest : public QObject {
     void aboutKeyOpensIt();
 
   private:
-    DialogFixture fixture_;
+    UiFixture fixture_;
 };
 
 void AboutBoxTest::windowFollowsTheDesign() {
     const frmAbout box;
     QCOMPARE(box.windowTitle(), "About Zentavo");
-    QCOMPARE(box.size(), FromTwips(0, 0, 4575, 4770).size());
+    QCOMPARE(box.size(), QSize(Pixels(kAboutDesign.widthTwips), Pixels(kAboutDesign.heightTwips)));
     QCOMPARE(box.minimumSize(), box.size());
     QCOMPARE(box.maximumSize(), box.size());
     const Qt::WindowFlags flags = box.windowFlags();
@@ -106,7 +102,7 @@ void AboutBoxTest::windowFollowsTheDesign() {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
-    QCOMPARE(box.palette().color(box.backgroundRole()), kGrey);
+    QCOMPARE(box.palette().color(box.backgroundRole()), kDialogGrey);
     QCOMPARE(box.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              Picture(box));
 }
@@ -116,20 +112,21 @@ void AboutBoxTest::controlsFollowTheDesign_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("place");
 
-    QTest::newRow("Image1") << "QLabel"
-                            << "" << FromTwips(360, 240, 480, 480);
-    QTest::newRow("Label1") << "QLabel"
-                            << "Zentavo" << FromTwips(1320, 120, 2535, 615);
-    QTest::newRow("Label4") << "QLabel"
-                            << "Version 1.0" << FromTwips(1320, 600, 2415, 255);
-    QTest::newRow("Text1(1)") << "QLineEdit"
-                              << "https://zentavo.test" << FromTwips(360, 1440, 2655, 285);
-    QTest::newRow("Text1(0)") << "QLineEdit"
-                              << "info@zentavo.test" << FromTwips(360, 1800, 1815, 285);
-    QTest::newRow("Line1") << "QFrame"
-                           << "" << QRect(QPoint(360 / 15, 2280 / 15), QSize((4200 - 360) / 15, 1));
-    QTest::newRow("cmdOK") << "QPushButton"
-                           << "&OK" << FromTwips(480, 4200, 1335, 375);
+    const auto row = [](const ControlDesign& design, const char* kind) {
+        QTest::newRow(design.name)
+            << kind << QString::fromUtf8(design.caption) << ToPixels(design.place);
+    };
+    row(kAboutDesign.Image1, "QLabel");
+    row(kAboutDesign.Label1, "QLabel");
+    row(kAboutDesign.Label4, "QLabel");
+    row(kAboutDesign.Text1[1], "QLineEdit");
+    row(kAboutDesign.Text1[0], "QLineEdit");
+    // A line one pixel high that ends before its end point.
+    const QPoint from = ToPixels(kAboutDesign.Line1.from);
+    QTest::newRow(kAboutDesign.Line1.name)
+        << "QFrame" << QString()
+        << QRect(from, QSize(ToPixels(kAboutDesign.Line1.to).x() - from.x(), 1));
+    row(kAboutDesign.cmdOK, "QPushButton");
 }
 
 void AboutBoxTest::controlsFollowTheDesign() {
@@ -147,8 +144,8 @@ void AboutBoxTest::fontsFollowTheDesign() {
     const frmAbout box(&calc);
     QCOMPARE(box.font(), QApplication::font());
     const QFont label1 = Find<QLabel>(box, "Label1").font();
-    QCOMPARE(label1.pointSizeF(), 24.0);
-    QVERIFY(label1.bold());
+    QCOMPARE(label1.pointSizeF(), kAboutDesign.Label1Font.points);
+    QCOMPARE(label1.bold(), kAboutDesign.Label1Font.bold);
     QCOMPARE(label1.styleHint(), QFont::SansSerif);
     for (const QString& name : QStringList{"Label4", "Text1(0)", "Text1(1)", "cmdOK"}) {
         QVERIFY2(Find<QWidget>(box, name).font() == QApplication::font(), qPrintable(name));
@@ -157,8 +154,9 @@ void AboutBoxTest::fontsFollowTheDesign() {
 
 void AboutBoxTest::textBoxesAreLockedAndGrey_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("Text1(0)") << "info@zentavo.test";
-    QTest::newRow("Text1(1)") << "https://zentavo.test";
+    for (const ControlDesign& design : kAboutDesign.Text1) {
+        QTest::newRow(design.name) << QString::fromUtf8(design.caption);
+    }
 }
 
 void AboutBoxTest::textBoxesAreLockedAndGrey() {
@@ -167,7 +165,7 @@ void AboutBoxTest::textBoxesAreLockedAndGrey() {
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QLineEdit& text = Find<QLineEdit>(box, QTest::currentDataTag());
     QVERIFY(text.isReadOnly());
-    QCOMPARE(text.palette().color(QPalette::Base), kGrey);
+    QCOMPARE(text.palette().color(QPalette::Base), kDialogGrey);
     text.setFocus();
     QTest::keyClicks(&text, "x");
     QTest::keyClick(&text, Qt::Key_Backspace);
@@ -189,7 +187,7 @@ void AboutBoxTest::pictureShowsTheCalculator() {
     const QPixmap pixmap = Find<QLabel>(box, "Image1").pixmap();
     QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(32, 32));
     const QImage picture = Picture(box);
-    QVERIFY(PixelsOf(picture, kGrey) > 100);
+    QVERIFY(PixelsOf(picture, kDialogGrey) > 100);
     QVERIFY(PixelsOf(picture, QColor(0, 255, 255)) > 60);
     QVERIFY(PixelsOf(picture, QColor(0, 128, 0)) > 40);
     QVERIFY(PixelsOf(picture, QColor(0, 255, 0)) > 10);
@@ -255,21 +253,21 @@ void AboutBoxTest::opensModalAndClosesWithOk() {
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     QPointer<QDialog> opened;
-    const ModalRun run =
-        WhileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
-                  [&](QDialog& box) {
-                      opened = &box;
-                      QVERIFY(qobject_cast<frmAbout*>(&box) != nullptr);
-                      QCOMPARE(box.windowModality(), Qt::ApplicationModal);
-                      QCOMPARE(box.parentWidget(), &calc);
-                      auto& ok = Find<QPushButton>(box, "cmdOK");
-                      QCOMPARE(box.focusWidget(), &ok);
-                      if (key == 0) {
-                          QTest::mouseClick(&ok, Qt::LeftButton);
-                      } else {
-                          QTest::keyClick(&ok, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-                      }
-                  });
+    const ModalRun run = fixture_.whileOpen(
+        [&] { zentavo::ui::ShowAboutBox(calc); },
+        [&](QDialog& box) {
+            opened = &box;
+            QVERIFY(qobject_cast<frmAbout*>(&box) != nullptr);
+            QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+            QCOMPARE(box.parentWidget(), &calc);
+            auto& ok = Find<QPushButton>(box, "cmdOK");
+            QCOMPARE(box.focusWidget(), &ok);
+            if (key == 0) {
+                QTest::mouseClick(&ok, Qt::LeftButton);
+            } else {
+                QTest::keyClick(&ok, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            }
+        });
     QVERIFY(run.opened && !run.leftOpen);
     QVERIFY(opened.isNull());
     for (const QString& name :
@@ -282,13 +280,13 @@ void AboutBoxTest::escapeLeavesItOpen() {
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run =
-        WhileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
-                  [&](QDialog& box) {
-                      QTest::keyClick(&Find<QWidget>(box, "Text1(0)"), Qt::Key_Escape);
-                      QTest::keyClick(&Find<QWidget>(box, "cmdOK"), Qt::Key_Escape);
-                      QVERIFY(box.isVisible());
-                      QTest::mouseClick(&Find<QPushButton>(box, "cmdOK"), Qt::LeftButton);
-                  });
+        fixture_.whileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
+                           [&](QDialog& box) {
+                               QTest::keyClick(&Find<QWidget>(box, "Text1(0)"), Qt::Key_Escape);
+                               QTest::keyClick(&Find<QWidget>(box, "cmdOK"), Qt::Key_Escape);
+                               QVERIFY(box.isVisible());
+                               QTest::mouseClick(&Find<QPushButton>(box, "cmdOK"), Qt::LeftButton);
+                           });
     QVERIFY(run.opened && !run.leftOpen);
 }
 
@@ -296,11 +294,11 @@ void AboutBoxTest::closesWithTheCalculator() {
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     QPointer<QDialog> opened;
-    const ModalRun run = WhileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
-                                   [&](QDialog& box) {
-                                       opened = &box;
-                                       calc.close();
-                                   });
+    const ModalRun run = fixture_.whileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
+                                            [&](QDialog& box) {
+                                                opened = &box;
+                                                calc.close();
+                                            });
     QVERIFY(run.opened && !run.leftOpen);
     QVERIFY(opened.isNull());
     QVERIFY(!calc.isVisible());
@@ -309,7 +307,7 @@ void AboutBoxTest::closesWithTheCalculator() {
 void AboutBoxTest::aboutKeyOpensIt() {
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
-    const ModalRun run = WhileOpen(
+    const ModalRun run = fixture_.whileOpen(
         [&] { QTest::mouseClick(&Find<QPushButton>(calc, "cmdFunc(1)"), Qt::LeftButton); },
         [&](QDialog& box) {
             QVERIFY(qobject_cast<frmAbout*>(&box) != nullptr);

@@ -7,47 +7,39 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
-#include <cmath>
 
 #include "conversions.h"
-#include "dialog_fixture.h"
+#include "dialogs/frmOptions.h"
+#include "dialogs/options_design.h"
 #include "frmCalc.h"
-#include "frmOptions.h"
+#include "stored_values.h"
+#include "twips.h"
+#include "ui_fixture.h"
+#include "window_probe.h"
 
+using zentavo::ui::ControlDesign;
 using zentavo::ui::frmCalc;
 using zentavo::ui::frmOptions;
+using zentavo::ui::kOptionsDesign;
+using zentavo::ui::kTwipsPerPixel;
+using zentavo::ui::Pixels;
+using zentavo::ui::ToPixels;
 using namespace zentavo::testing;
 
 namespace {
 
-const QColor kGrey(192, 192, 192);
-
 const QStringList kValueNames{"OnTop", "clock", "Position", "Left", "Top"};
 
-// Every length of the design is a whole number of pixels, 15 twips each.
-QRect FromTwips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
 bool NearGrey(QColor colour) {
-    return qAbs(colour.red() - kGrey.red()) <= 4 && colour.red() == colour.green() &&
+    return qAbs(colour.red() - kDialogGrey.red()) <= 4 && colour.red() == colour.green() &&
            colour.green() == colour.blue();
 }
 
-QRect Screen() {
-    return QGuiApplication::primaryScreen()->geometry();
-}
-
-QAbstractButton& Button(const QWidget& window, const QString& name) {
-    return Find<QAbstractButton>(window, name);
-}
-
-void Click(const QWidget& window, const QStringList& names) {
-    for (const QString& name : names) {
-        QTest::mouseClick(&Button(window, name), Qt::LeftButton);
-    }
+// The calculator opens the dialog through its Options key, and acts on what it reports.
+void PressOptions(const frmCalc& calc) {
+    Click(calc, {"cmdFunc(2)"});
 }
 
 bool ClockShown(const frmCalc& calc) {
@@ -78,8 +70,9 @@ Stored StoredNow() {
 
 // The margin ratio the store holds for one axis of a frame: near margin over far margin.
 float MarginRatio(int nearEdge, int length, int screenLength) {
-    const float nearTwips = float(nearEdge) * 15;
-    return nearTwips / (float(screenLength) * 15 - (float(length) * 15 + nearTwips));
+    const float nearTwips = float(nearEdge) * kTwipsPerPixel;
+    return nearTwips /
+           (float(screenLength) * kTwipsPerPixel - (float(length) * kTwipsPerPixel + nearTwips));
 }
 
 }  // namespace
@@ -101,6 +94,7 @@ class OptionsDialogTest : public QObject {
     void okStoresAndApplies_data();
     void okStoresAndApplies();
     void setNowStoresThePlacementAtOnce();
+    void reportsWhatTheUserChose();
     void closingWithoutOkStoresNothing_data();
     void closingWithoutOkStoresNothing();
     void keyboardHasNoDefaultOrCancelButton_data();
@@ -111,14 +105,15 @@ class OptionsDialogTest : public QObject {
     void optionsKeyOpensIt();
 
   private:
-    DialogFixture fixture_;
+    UiFixture fixture_;
 };
 
 void OptionsDialogTest::windowFollowsTheDesign() {
     frmCalc calc;
     frmOptions dialog(calc);
     QCOMPARE(dialog.windowTitle(), "Options");
-    QCOMPARE(dialog.size(), FromTwips(0, 0, 2295, 3705).size());
+    QCOMPARE(dialog.size(),
+             QSize(Pixels(kOptionsDesign.widthTwips), Pixels(kOptionsDesign.heightTwips)));
     QCOMPARE(dialog.minimumSize(), dialog.size());
     QCOMPARE(dialog.maximumSize(), dialog.size());
     const Qt::WindowFlags flags = dialog.windowFlags();
@@ -133,7 +128,7 @@ void OptionsDialogTest::windowFollowsTheDesign() {
     // What shows beside the captions of the check boxes, the option buttons and the frame is
     // the dialog's grey; the style may shade the inside of the frame a shade darker.
     const QImage shot = dialog.grab().toImage();
-    QCOMPARE(shot.pixelColor(0, 0), kGrey);
+    QCOMPARE(shot.pixelColor(0, 0), kDialogGrey);
     for (const QString& name :
          QStringList{"chkOnTop", "chkClock", "frame", "optbuttStartPos(0)", "optbuttStartPos(1)"}) {
         const QWidget& control = Find<QWidget>(dialog, name);
@@ -150,20 +145,19 @@ void OptionsDialogTest::controlsFollowTheDesign_data() {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<bool>("enabled");
 
-    const auto row = [](const char* name, const char* kind, const char* caption,
-                        const char* container, QRect place, bool enabled = true) {
-        QTest::newRow(name) << kind << caption << container << place << enabled;
+    const auto row = [](const ControlDesign& design, const char* kind, const char* container,
+                        bool enabled = true) {
+        QTest::newRow(design.name) << kind << QString::fromUtf8(design.caption) << container
+                                   << ToPixels(design.place) << enabled;
     };
-    row("chkOnTop", "QCheckBox", "Always On Top", "frmOptions", FromTwips(240, 120, 1695, 255));
-    row("chkClock", "QCheckBox", "Show Clock", "frmOptions", FromTwips(240, 480, 1455, 375));
-    row("frame", "QGroupBox", "Startup Position", "frmOptions", FromTwips(120, 1080, 2055, 1815));
-    row("optbuttStartPos(0)", "QRadioButton", "Save on exit", "frame",
-        FromTwips(240, 360, 1575, 255));
-    row("optbuttStartPos(1)", "QRadioButton", "Always Same", "frame",
-        FromTwips(240, 840, 1575, 255));
-    row("cmdSetNow", "QPushButton", "Set Now", "frame", FromTwips(480, 1200, 1095, 375), false);
-    row("cmdOk", "QPushButton", "OK", "frmOptions", FromTwips(120, 3120, 975, 495));
-    row("Command3", "QPushButton", "Cancel", "frmOptions", FromTwips(1200, 3120, 975, 495));
+    row(kOptionsDesign.chkOnTop, "QCheckBox", "frmOptions");
+    row(kOptionsDesign.chkClock, "QCheckBox", "frmOptions");
+    row(kOptionsDesign.frame, "QGroupBox", "frmOptions");
+    row(kOptionsDesign.optbuttStartPos[0], "QRadioButton", "frame");
+    row(kOptionsDesign.optbuttStartPos[1], "QRadioButton", "frame");
+    row(kOptionsDesign.cmdSetNow, "QPushButton", "frame", false);
+    row(kOptionsDesign.cmdOk, "QPushButton", "frmOptions");
+    row(kOptionsDesign.Command3, "QPushButton", "frmOptions");
 }
 
 void OptionsDialogTest::controlsFollowTheDesign() {
@@ -289,11 +283,11 @@ void OptionsDialogTest::okStoresAndApplies() {
     Store(stored);
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
-    const ModalRun run = WhileOpen([&] { zentavo::ui::ShowOptionsDialog(calc); },
-                                   [&](QDialog& dialog) {
-                                       Click(dialog, clicks);
-                                       Click(dialog, {"cmdOk"});
-                                   });
+    const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
+                                            [&](QDialog& dialog) {
+                                                Click(dialog, clicks);
+                                                Click(dialog, {"cmdOk"});
+                                            });
     QVERIFY(run.opened && !run.leftOpen);
     QTEST(StoredNow(), "written");
     QVERIFY(calc.isVisible());
@@ -307,14 +301,14 @@ void OptionsDialogTest::setNowStoresThePlacementAtOnce() {
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const QRect frame = calc.frameGeometry().translated(-Screen().topLeft());
-    const ModalRun run = WhileOpen([&] { zentavo::ui::ShowOptionsDialog(calc); },
-                                   [&](QDialog& dialog) {
-                                       Click(dialog, {"cmdSetNow"});
-                                       QVERIFY(dialog.isVisible());
-                                       QVERIFY(Read("Left").has_value());
-                                       QVERIFY(Read("Top").has_value());
-                                       Click(dialog, {"Command3"});
-                                   });
+    const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
+                                            [&](QDialog& dialog) {
+                                                Click(dialog, {"cmdSetNow"});
+                                                QVERIFY(dialog.isVisible());
+                                                QVERIFY(Read("Left").has_value());
+                                                QVERIFY(Read("Top").has_value());
+                                                Click(dialog, {"Command3"});
+                                            });
     QVERIFY(run.opened && !run.leftOpen);
     const auto left = zentavo::settings::AsSingle(Read("Left").value_or("").toStdString());
     const auto top = zentavo::settings::AsSingle(Read("Top").value_or("").toStdString());
@@ -324,6 +318,35 @@ void OptionsDialogTest::setNowStoresThePlacementAtOnce() {
     QCOMPARE(Read("Position"), "False");
     QCOMPARE(Read("OnTop"), std::nullopt);
     QCOMPARE(Read("clock"), std::nullopt);
+}
+
+// The dialog stores the three states and reports the clock and on-top choices while it is
+// still open; the placement Set Now asks for is the calculator's to store.
+void OptionsDialogTest::reportsWhatTheUserChose() {
+    QWidget calculator;
+    frmOptions dialog(calculator);
+    QSignalSpy setNow(&dialog, &frmOptions::setNowPressed);
+    QSignalSpy chosen(&dialog, &frmOptions::choicesAccepted);
+    Stored storedWhenReported;
+    bool openWhenReported = false;
+    connect(&dialog, &frmOptions::choicesAccepted, &dialog, [&] {
+        storedWhenReported = StoredNow();
+        openWhenReported = dialog.isVisible();
+    });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Click(dialog, {"optbuttStartPos(1)", "cmdSetNow"});
+    QCOMPARE(setNow.count(), 1);
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(StoredNow(), Stored{});
+    Click(dialog, {"chkClock", "cmdOk"});
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0), (QVariantList{false, true}));
+    QCOMPARE(storedWhenReported, (Stored{{"clock", "0"}, {"OnTop", "1"}, {"Position", "False"}}));
+    QVERIFY(openWhenReported);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(setNow.count(), 1);
 }
 
 void OptionsDialogTest::closingWithoutOkStoresNothing_data() {
@@ -336,16 +359,16 @@ void OptionsDialogTest::closingWithoutOkStoresNothing() {
     QFETCH(bool, closeBox);
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
-    const ModalRun run =
-        WhileOpen([&] { zentavo::ui::ShowOptionsDialog(calc); },
-                  [&](QDialog& dialog) {
-                      Click(dialog, {"chkOnTop", "chkClock", "chkOnTop", "optbuttStartPos(1)"});
-                      if (closeBox) {
-                          dialog.close();
-                      } else {
-                          Click(dialog, {"Command3"});
-                      }
-                  });
+    const ModalRun run = fixture_.whileOpen(
+        [&] { PressOptions(calc); },
+        [&](QDialog& dialog) {
+            Click(dialog, {"chkOnTop", "chkClock", "chkOnTop", "optbuttStartPos(1)"});
+            if (closeBox) {
+                dialog.close();
+            } else {
+                Click(dialog, {"Command3"});
+            }
+        });
     QVERIFY(run.opened && !run.leftOpen);
     QCOMPARE(StoredNow(), Stored{});
     QVERIFY(LevelSevenShown(calc));
@@ -371,15 +394,15 @@ void OptionsDialogTest::keyboardHasNoDefaultOrCancelButton() {
     Store({{"Position", "False"}});
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
-    const ModalRun run =
-        WhileOpen([&] { zentavo::ui::ShowOptionsDialog(calc); },
-                  [&](QDialog& dialog) {
-                      QWidget& control = Find<QWidget>(dialog, focus);
-                      control.setFocus();
-                      QTest::keyClick(&control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-                      QVERIFY(dialog.isVisible());
-                      Click(dialog, {"Command3"});
-                  });
+    const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
+                                            [&](QDialog& dialog) {
+                                                QWidget& control = Find<QWidget>(dialog, focus);
+                                                control.setFocus();
+                                                QTest::keyClick(&control, Qt::Key(key),
+                                                                Qt::KeyboardModifiers(modifiers));
+                                                QVERIFY(dialog.isVisible());
+                                                Click(dialog, {"Command3"});
+                                            });
     QVERIFY(run.opened && !run.leftOpen);
     const Stored unchanged{{"Position", "False"}};
     QCOMPARE(StoredNow(), unchanged);
@@ -403,9 +426,8 @@ void OptionsDialogTest::centredOverTheCalculator() {
     // outer frame is as large as its client area.
     const QRect outer = calc.frameGeometry();
     const auto centred = [](int corner, int length, int dialogLength) {
-        const float twips =
-            float(corner) * 15 + float(length) * 15 / 2 - float(dialogLength) * 15 / 2;
-        return int(std::lround(twips / 15));
+        return Pixels(float(corner) * kTwipsPerPixel + float(length) * kTwipsPerPixel / 2 -
+                      float(dialogLength) * kTwipsPerPixel / 2);
     };
     const QPoint expected(centred(outer.left(), outer.width(), dialog.width()),
                           centred(outer.top(), outer.height(), dialog.height()));
@@ -425,7 +447,7 @@ void OptionsDialogTest::opensModalAndAfreshEachTime() {
 
     QPointer<QDialog> opened;
     bool clockChecked = true;
-    const auto open = [&] { zentavo::ui::ShowOptionsDialog(calc); };
+    const auto open = [&] { PressOptions(calc); };
     const auto lookAndCancel = [&](QDialog& dialog) {
         opened = &dialog;
         QVERIFY(qobject_cast<frmOptions*>(&dialog) != nullptr);
@@ -437,12 +459,12 @@ void OptionsDialogTest::opensModalAndAfreshEachTime() {
         clockChecked = Button(dialog, "chkClock").isChecked();
         Click(dialog, {"Command3"});
     };
-    QVERIFY(WhileOpen(open, lookAndCancel).opened);
+    QVERIFY(fixture_.whileOpen(open, lookAndCancel).opened);
     QVERIFY(opened.isNull());
     QVERIFY(clockChecked);
 
     Store({{"clock", "0"}});
-    QVERIFY(WhileOpen(open, lookAndCancel).opened);
+    QVERIFY(fixture_.whileOpen(open, lookAndCancel).opened);
     QVERIFY(opened.isNull());
     QVERIFY(!clockChecked);
 }
@@ -450,11 +472,12 @@ void OptionsDialogTest::opensModalAndAfreshEachTime() {
 void OptionsDialogTest::optionsKeyOpensIt() {
     frmCalc calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
-    const ModalRun run = WhileOpen([&] { Click(calc, {"cmdFunc(2)"}); },
-                                   [&](QDialog& dialog) {
-                                       QVERIFY(qobject_cast<frmOptions*>(&dialog) != nullptr);
-                                       Click(dialog, {"Command3"});
-                                   });
+    const ModalRun run =
+        fixture_.whileOpen([&] { Click(calc, {"cmdFunc(2)"}); },
+                           [&](QDialog& dialog) {
+                               QVERIFY(qobject_cast<frmOptions*>(&dialog) != nullptr);
+                               Click(dialog, {"Command3"});
+                           });
     QVERIFY(run.opened && !run.leftOpen);
 }
 

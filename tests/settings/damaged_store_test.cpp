@@ -123,7 +123,7 @@ TEST_F(StoreTest, UnreadableFileGivesTheDefaultAndStaysAsItWas) {
             GTEST_SKIP() << "cannot give up the superuser's file permission overrides";
         }
         EXPECT_EQ(ReadValue("Left"), "");
-        EXPECT_EQ(ReadSetting(Root::CurrentUser, kKeyPath, "Left", "fallback"), "fallback");
+        EXPECT_EQ(ReadSetting(kKeyPath, "Left", "fallback"), "fallback");
         WriteValue("Top", "0.25");
     }
     ASSERT_TRUE(QFile::setPermissions(StoreFile(), QFile::ReadOwner | QFile::WriteOwner));

@@ -26,7 +26,7 @@ const std::vector<StoredText> kWrittenTexts = {
 };
 
 TEST_F(StoreTest, NothingStoredGivesTheDefaultAndReadingCreatesNothing) {
-    EXPECT_EQ(ReadSetting(Root::CurrentUser, kKeyPath, "Left", "fallback"), "fallback");
+    EXPECT_EQ(ReadSetting(kKeyPath, "Left", "fallback"), "fallback");
     for (const auto& [name, text] : kWrittenTexts) {
         EXPECT_EQ(ReadValue(name), "") << name;
     }
@@ -49,7 +49,7 @@ TEST_F(StoreTest, EachValueReadsBackTheTextWrittenLast) {
     }
     for (const auto& [name, text] : kWrittenTexts) {
         EXPECT_EQ(ReadValue(name), text) << name;
-        EXPECT_EQ(ReadSetting(Root::CurrentUser, kKeyPath, name, "fallback"), text) << name;
+        EXPECT_EQ(ReadSetting(kKeyPath, name, "fallback"), text) << name;
         EXPECT_EQ(ReadElsewhere(name), text) << name;
     }
 }
@@ -66,9 +66,9 @@ TEST_F(StoreTest, OnlyTheProgramsOwnFileIsRead) {
 }
 
 TEST_F(StoreTest, KeyPathNamesTheStoreFile) {
-    WriteSetting(Root::CurrentUser, "SOFTWARE\\Acme\\Tool", "Left", "0.5");
+    WriteSetting("SOFTWARE\\Acme\\Tool", "Left", "0.5");
     EXPECT_TRUE(QFileInfo(ConfigHome() + "/Acme/Tool.conf").isFile());
-    EXPECT_EQ(ReadSetting(Root::CurrentUser, "Software\\Acme\\Tool", "Left", ""), "0.5");
+    EXPECT_EQ(ReadSetting("Software\\Acme\\Tool", "Left", ""), "0.5");
     EXPECT_EQ(ReadValue("Left"), "");
 }
 
@@ -83,8 +83,8 @@ TEST_F(StoreTest, KeyPathOfAnotherFormNamesNoStore) {
         "Software/Brovane/Zentavo",
     };
     for (const auto& path : paths) {
-        WriteSetting(Root::CurrentUser, path, "Left", "0.5");
-        EXPECT_EQ(ReadSetting(Root::CurrentUser, path, "Left", "fallback"), "fallback") << path;
+        WriteSetting(path, "Left", "0.5");
+        EXPECT_EQ(ReadSetting(path, "Left", "fallback"), "fallback") << path;
     }
     EXPECT_FALSE(QFileInfo::exists(ConfigHome()));
 }
@@ -115,8 +115,7 @@ TEST_F(StoreTest, TextsOfUpTo1023CharactersReadBackLongerOnesGiveTheDefault) {
     for (const auto& [text, readsBack] : cases) {
         WriteValue("Left", text);
         const std::string expected = readsBack ? text : "fallback";
-        EXPECT_EQ(ReadSetting(Root::CurrentUser, kKeyPath, "Left", "fallback"), expected)
-            << text.size() << " bytes";
+        EXPECT_EQ(ReadSetting(kKeyPath, "Left", "fallback"), expected) << text.size() << " bytes";
         EXPECT_EQ(ReadElsewhere("Left"), readsBack ? text : "") << text.size() << " bytes";
     }
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QMenu>
 #include <QRawFont>
 #include <QSignalSpy>
@@ -10,6 +11,9 @@
 #include "calc_engine.h"
 #include "clock_line.h"
 #include "constants.h"
+#include "dialogs/frmOptions.h"
+#include "display_layout.h"
+#include "frmCalc.h"
 #include "help_viewer.h"
 #include "key_faces.h"
 #include "silent_ports.h"
@@ -451,28 +455,34 @@ void CalcWindowTest::everyKeyHasAnAccessibleName() {
     QCOMPARE(Key(window, "cmdKeyDrop").accessibleName(), QStringLiteral("Drop"));
 }
 
+// Tab goes through the controls of the design's tab list that can take the focus, in the
+// list's order, and comes back to the first; every key and every line shown is on the way.
 void CalcWindowTest::tabOrderFollowsTheDesign() {
     frmCalc window;
     QVERIFY(ShowActive(window));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdKeyEnter"));
-    const QStringList expected{
-        "txtStack(0)",      "txtTop(0)",        "txtStack(7)",      "txtStack(6)",
-        "txtStack(5)",      "txtStack(4)",      "txtStack(2)",      "txtStack(1)",
-        "txtStack(3)",      "cmdFunction(2)",   "cmdKeyDigit(0)",   "cmdKeyDigit(1)",
-        "cmdKeyDigit(2)",   "cmdKeyDigit(3)",   "cmdKeyDigit(4)",   "cmdKeyDigit(5)",
-        "cmdKeyDigit(6)",   "cmdKeyDigit(7)",   "cmdKeyDigit(8)",   "cmdKeyDigit(9)",
-        "cmdKeyDecimal",    "cmdKeyPi",         "cmdArithmetic(0)", "cmdArithmetic(1)",
-        "cmdArithmetic(2)", "cmdArithmetic(3)", "cmdFunction(0)",   "cmdFunction(1)",
-        "cmdFunction(3)",   "cmdFunction(4)",   "cmdFunction(5)",   "cmdKeyMinus",
-        "cmdKeySciNt(13)",  "cmdKeySwap",       "cmdKeyDrop",       "cmdShift(1)",
-        "cmdShift(2)",      "cmdExit",          "cmdFunc(0)",       "cmdFunc(1)",
-        "cmdFunc(2)",       "cmdFunc(3)",       "cmdFunc(4)",       "cmdKeyEnter"};
+    QStringList expected;
+    for (const std::string_view name : zentavo::ui::TabOrder()) {
+        const QWidget& control =
+            Find<QWidget>(window, QString::fromUtf8(name.data(), qsizetype(name.size())));
+        if (control.isVisible() && (control.focusPolicy() & Qt::TabFocus) != 0) {
+            expected << control.objectName();
+        }
+    }
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.front());
+    expected.append(expected.takeFirst());
     QStringList visited;
     for (qsizetype step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isVisible() && (qobject_cast<const QPushButton*>(control) != nullptr ||
+                                     qobject_cast<const QLineEdit*>(control) != nullptr)) {
+            QVERIFY2(visited.contains(control->objectName()), qPrintable(control->objectName()));
+        }
+    }
     QCOMPARE(Entry(window), QString());
 }
 
@@ -641,18 +651,25 @@ void CalcWindowTest::helpViewerShowsTheFileItFinds() {
     QVERIFY(viewer.browser().toPlainText().contains("Press ENTER."));
 }
 
-// The help document explains every key in every layer, the constants and the options.
+// The help document explains every key in every layer, the constants and everything the
+// Options dialog shows.
 void CalcWindowTest::helpDocumentCoversTheCalculator() {
     QFile file(QStringLiteral(ZENTAVO_HELP_SOURCE));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTextBrowser browser;
     browser.setHtml(QString::fromUtf8(file.readAll()));
     const QString text = browser.toPlainText();
-    QStringList words{"ENTER",         "+/-",        "EEX",          "SWP",         "CLR",
-                      "OFF",           "Dec",        "Rad",          "options",     "About",
-                      "Constants",     "\u21D0",     "\u2190",       "\u2192",      "\u03C0",
-                      "Always On Top", "Show Clock", "Save on exit", "Always Same", "Set Now",
-                      "Copy",          "Backspace"};
+    QStringList words{"ENTER",  "+/-",    "EEX",     "SWP",   "CLR",       "OFF",
+                      "Dec",    "Rad",    "options", "About", "Constants", "\u21D0",
+                      "\u2190", "\u2192", "\u03C0",  "Copy",  "Backspace"};
+    QWidget calculator;
+    const zentavo::ui::frmOptions options(calculator);
+    for (const QAbstractButton* button : options.findChildren<QAbstractButton*>()) {
+        words << button->text();
+    }
+    for (const QGroupBox* frame : options.findChildren<QGroupBox*>()) {
+        words << frame->title();
+    }
     for (const char* caption :
          {"SIN", "COS", "TAN", "SQR", "Y^X", "1/X", "ASIN", "ACOS", "ATAN", "X^2", "10^X", "e^x",
           "SINH", "COSH", "TANH", "XrtY", "LOG", "LN"}) {

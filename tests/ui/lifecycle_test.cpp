@@ -1,40 +1,19 @@
-#include <QGuiApplication>
-#include <QMap>
-#include <QScreen>
+#include <QLabel>
 #include <QTest>
 
 #include "conversions.h"
+#include "display_layout.h"
+#include "frmCalc.h"
 #include "set_top_most.h"
-#include "settings_store.h"
+#include "stored_values.h"
+#include "twips.h"
 #include "ui_fixture.h"
-#include "window_geometry.h"
 #include "window_probe.h"
 
 using zentavo::ui::frmCalc;
 using namespace zentavo::testing;
 
-using Stored = QMap<QString, QString>;
-
 namespace {
-
-void Store(const Stored& values) {
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        zentavo::settings::WriteValue(it.key().toStdString(), it.value().toStdString());
-    }
-}
-
-// The stored text, or nothing when the value is missing.
-std::optional<QString> Read(const char* name) {
-    const std::string text = zentavo::settings::ReadValue(name);
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    return QString::fromStdString(text);
-}
-
-QRect Screen() {
-    return QGuiApplication::primaryScreen()->geometry();
-}
 
 // Where the outer frame of `window` lies for the margin ratios a and b, in whole pixels
 // of the primary screen.
@@ -147,7 +126,7 @@ void LifecycleTest::loadingPlacesTheWindow() {
         const QStringList ratios = expected.split(' ');
         at = PlacedAt(window, ratios[1].toFloat(), ratios[2].toFloat());
     } else if (expected == "design left") {
-        at.setX(Screen().left() + 5775 / 15);
+        at.setX(Screen().left() + zentavo::ui::Pixels(zentavo::ui::kDesignPosition.x));
     }
     QVERIFY2(Near(window.frameGeometry().topLeft(), at),
              qPrintable(QStringLiteral("at %1,%2, expected %3,%4")

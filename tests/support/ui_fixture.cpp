@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLocale>
 #include <QSettings>
 #include <QTest>
@@ -21,7 +20,8 @@ void UiFixture::begin() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     unexpected_.clear();
     seen_.reset();
-    expecting_ = false;
+    expectingBox_ = false;
+    expectingDialog_ = false;
     watchdog_.setInterval(20);
     connect(&watchdog_, &QTimer::timeout, this, &UiFixture::watch, Qt::UniqueConnection);
     watchdog_.start();
@@ -32,15 +32,42 @@ void UiFixture::end() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->close();
     }
+    config_.reset();
+    runtime_.reset();
     QVERIFY2(unexpected_.isEmpty(), qPrintable(unexpected_.join(QStringLiteral("; "))));
 }
 
 std::optional<SeenBox> UiFixture::expectBox(const std::function<void()>& action) {
     seen_.reset();
-    expecting_ = true;
+    expectingBox_ = true;
     action();
-    expecting_ = false;
+    expectingBox_ = false;
     return seen_;
+}
+
+ModalRun UiFixture::whileOpen(const std::function<void()>& open,
+                              const std::function<void(QDialog&)>& act) {
+    ModalRun run;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        if (!run.opened) {
+            run.opened = true;
+            act(*dialog);
+            return;
+        }
+        run.leftOpen = true;
+        dialog->done(QDialog::Rejected);
+    });
+    poll.start();
+    expectingDialog_ = true;
+    open();
+    expectingDialog_ = false;
+    return run;
 }
 
 void UiFixture::watch() {
@@ -49,7 +76,11 @@ void UiFixture::watch() {
         return;
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
-    if (expecting_ && !seen_ && box != nullptr) {
+    // The dialog that whileOpen() waits for is its to deal with.
+    if (expectingDialog_ && box == nullptr) {
+        return;
+    }
+    if (expectingBox_ && !seen_ && box != nullptr) {
         seen_ = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();

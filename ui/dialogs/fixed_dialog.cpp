@@ -6,6 +6,7 @@
 
 #include "preferences.h"
 #include "set_top_most.h"
+#include "twips.h"
 
 namespace zentavo::ui {
 

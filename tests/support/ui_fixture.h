@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -20,8 +21,14 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
 };
 
-// Gives each test a configuration folder and a runtime folder of its own and a fixed
-// locale, and watches for modal boxes: one that the test did not ask for is closed and
+// What became of a modal dialog.
+struct ModalRun {
+    bool opened = false;
+    bool leftOpen = false;
+};
+
+// Gives each test an empty store and a runtime folder of its own, never the user's, and a
+// fixed locale, and watches for modal boxes: one that the test did not ask for is closed and
 // fails the test, so that a stray box can neither pass unseen nor hang the run.
 class UiFixture : public QObject {
     Q_OBJECT
@@ -35,8 +42,10 @@ class UiFixture : public QObject {
     // recorded and closed with its OK button.
     std::optional<SeenBox> expectBox(const std::function<void()>& action);
 
-    QString configDir() const { return config_->path(); }
-    QString runtimeDir() const { return runtime_->path(); }
+    // Calls `open`, which is to show a modal dialog and return once it has closed. `act` gets
+    // the dialog while it is open and is to close it; a dialog it leaves open is rejected, so
+    // that the test goes on.
+    ModalRun whileOpen(const std::function<void()>& open, const std::function<void(QDialog&)>& act);
 
   private:
     void watch();
@@ -44,7 +53,8 @@ class UiFixture : public QObject {
     std::unique_ptr<QTemporaryDir> config_;
     std::unique_ptr<QTemporaryDir> runtime_;
     QTimer watchdog_;
-    bool expecting_ = false;
+    bool expectingBox_ = false;
+    bool expectingDialog_ = false;
     std::optional<SeenBox> seen_;
     QStringList unexpected_;
 };

@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
 
-#include "fonts.h"
-#include "twips.h"
+#include "about_design.h"
 #include "window_geometry.h"
 
 namespace zentavo::ui {
@@ -17,22 +15,8 @@ namespace {
 // A fixed border and a bare title bar: no system menu, no close, minimise or maximise box.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-constexpr int kAboutWidthTwips = 4575;
-constexpr int kAboutHeightTwips = 4770;
-
 // The picture is also the box's icon.
 constexpr const char* kPicture = ":/zentavo/about-calculator.svg";
-
-constexpr ControlDesign kCmdOK{"cmdOK", "&OK", {480, 4200, 1335, 375}};
-// Placeholders of the project's own, in the top-level domain reserved for testing; short
-// enough to fit their boxes in the default font.
-constexpr ControlDesign kText1_0{"Text1(0)", "info@zentavo.test", {360, 1800, 1815, 285}};
-constexpr ControlDesign kText1_1{"Text1(1)", "https://zentavo.test", {360, 1440, 2655, 285}};
-constexpr ControlDesign kLabel1{"Label1", "Zentavo", {1320, 120, 2535, 615}};
-constexpr ControlDesign kLabel4{"Label4", "Version " ZENTAVO_VERSION, {1320, 600, 2415, 255}};
-constexpr TwipsRect kImage1{360, 240, 480, 480};
-constexpr TwipsPoint kLine1From{360, 2280};
-constexpr TwipsPoint kLine1To{4200, 2280};
 
 QLabel* MakeLabel(QWidget& box, const ControlDesign& design) {
     auto* label = MakeControl<QLabel>(box, design);
@@ -51,23 +35,21 @@ QLineEdit* MakeTextBox(QWidget& box, const ControlDesign& design) {
     return text;
 }
 
-void MakePicture(QWidget& box, const QIcon& picture) {
-    auto* image = new QLabel(&box);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(ToPixels(kImage1));
+void MakePicture(QWidget& box, const ControlDesign& design, const QIcon& picture) {
+    auto* image = MakeControl<QLabel>(box, design);
     image->setPixmap(picture.pixmap(image->size()));
 }
 
 // A black line one pixel wide; like any line drawn on the screen, it ends before its end
 // point.
-void MakeLine(QWidget& box) {
+void MakeLine(QWidget& box, const LineDesign& design) {
     auto* line = new QFrame(&box);
-    line->setObjectName(QStringLiteral("Line1"));
+    line->setObjectName(QString::fromUtf8(design.name));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(1);
-    const QPoint from = ToPixels(kLine1From);
-    line->setGeometry(QRect(from, QSize(ToPixels(kLine1To).x() - from.x(), 1)));
+    const QPoint from = ToPixels(design.from);
+    line->setGeometry(QRect(from, QSize(ToPixels(design.to).x() - from.x(), 1)));
     QPalette black = line->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     line->setPalette(black);
@@ -76,19 +58,19 @@ void MakeLine(QWidget& box) {
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent)
-    : FixedDialog(parent, kWindowFlags, kAboutWidthTwips, kAboutHeightTwips) {
+    : FixedDialog(parent, kWindowFlags, kAboutDesign.widthTwips, kAboutDesign.heightTwips) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Zentavo"));
     const QIcon picture(QString::fromUtf8(kPicture));
     setWindowIcon(picture);
 
-    auto* cmdOK = MakeControl<QPushButton>(*this, kCmdOK);
-    auto* text1_0 = MakeTextBox(*this, kText1_0);
-    auto* text1_1 = MakeTextBox(*this, kText1_1);
-    MakeLabel(*this, kLabel1)->setFont(ToQFont(faces::kTitleFont));
-    MakeLabel(*this, kLabel4);
-    MakePicture(*this, picture);
-    MakeLine(*this);
+    auto* cmdOK = MakeControl<QPushButton>(*this, kAboutDesign.cmdOK);
+    auto* text1_0 = MakeTextBox(*this, kAboutDesign.Text1[0]);
+    auto* text1_1 = MakeTextBox(*this, kAboutDesign.Text1[1]);
+    MakeLabel(*this, kAboutDesign.Label1)->setFont(ToQFont(kAboutDesign.Label1Font));
+    MakeLabel(*this, kAboutDesign.Label4);
+    MakePicture(*this, kAboutDesign.Image1, picture);
+    MakeLine(*this, kAboutDesign.Line1);
 
     setTabOrder(cmdOK, text1_0);
     setTabOrder(text1_0, text1_1);

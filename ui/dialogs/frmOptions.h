@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include "fixed_dialog.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace zentavo::ui {
+
+// The Options dialog: whether the calculator stays on top, whether its clock line replaces
+// level 7, and whether its position is saved whenever it closes. The dialog takes its states
+// from the store each time it opens and only OK stores them. It reports what the user chose
+// and leaves the calculator to act on it.
+class frmOptions : public FixedDialog {
+    Q_OBJECT
+
+  public:
+    // Loads the dialog centred over the calculator, its parent, but does not show it.
+    explicit frmOptions(QWidget& calculator);
+
+  signals:
+    // Set Now was pressed: the calculator's present position is to be stored at once, and
+    // stays stored whatever closes the dialog afterwards.
+    void setNowPressed();
+
+    // OK was pressed: the three states have been stored, and the clock line and the
+    // calculator's stacking are to follow the two carried here. The dialog closes next.
+    void choicesAccepted(bool showClock, bool onTop);
+
+  private:
+    void load(const QWidget& calculator);
+    void centreOver(const QWidget& calculator);
+    void cmdOk_Click();
+
+    QCheckBox* chkOnTop_;
+    QCheckBox* chkClock_;
+    QGroupBox* frame_;
+    std::array<QRadioButton*, 2> optbuttStartPos_;
+    QPushButton* cmdSetNow_;
+    QPushButton* cmdOk_;
+    QPushButton* Command3_;
+};
+
+}  // namespace zentavo::ui

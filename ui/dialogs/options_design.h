@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "control_design.h"
+
+namespace zentavo::ui {
+
+// The Options dialog as designed: the size of its client area and its controls. The option
+// buttons and Set Now lie in the frame, the other controls on the dialog itself.
+struct OptionsDesign {
+    int widthTwips;
+    int heightTwips;
+    ControlDesign chkOnTop;
+    ControlDesign chkClock;
+    ControlDesign frame;
+    std::array<ControlDesign, 2> optbuttStartPos;
+    ControlDesign cmdSetNow;
+    ControlDesign cmdOk;
+    ControlDesign Command3;
+};
+
+extern const OptionsDesign kOptionsDesign;
+
+}  // namespace zentavo::ui
