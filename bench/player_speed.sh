@@ -9,7 +9,7 @@ trap 'rm -rf "$scratch"' EXIT
 "$build/bench/make_realistic_tokens" 1000000 > "$scratch/stream"
 TIMEFORMAT=%R
 for run in 1 2 3; do
-    { time XDG_CONFIG_HOME="$scratch/config" "$build/tools/zentavo-keys" \
+    { time XDG_CONFIG_HOME="$scratch/config" "$build/player/zentavo-keys" \
         < "$scratch/stream" > /dev/null 2>&1; } 2>> "$scratch/seconds"
 done
 sort -n "$scratch/seconds" | head -n 1 | awk \

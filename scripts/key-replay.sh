@@ -23,8 +23,8 @@ mode=$1
 build=$2
 scratch=$3
 count=${4:-3000}
-player="$build/tools/zentavo-keys"
-[[ -x "$player" ]] || player="$build/player/zentavo-keys"
+player="$build/player/zentavo-keys"
+[[ -x "$player" ]] || player="$build/tools/zentavo-keys"  # builds from before the move
 [[ -x "$player" ]] || { echo "no key player in $build" >&2; exit 2; }
 player=$(cd "$(dirname "$player")" && pwd)/$(basename "$player")
 
