@@ -15,6 +15,7 @@ bench: deps
 	cmake --build $(BUILD)-release -j $(JOBS) --target bench_engine make_realistic_tokens zentavo-keys
 	$(BUILD)-release/bench/bench_engine
 	bench/player_speed.sh $(BUILD)-release
+	bench/player_memory.sh $(BUILD)-release
 
 # A Debian package of the release build: build-release/zentavo_<version>_<arch>.deb
 package: deps

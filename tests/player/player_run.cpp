@@ -27,25 +27,31 @@ std::string FileText(const std::filesystem::path& path) {
 }  // namespace
 
 PlayerRun RunPlayer(const std::vector<std::string>& arguments, const std::string& input,
-                    const std::filesystem::path& configHome) {
+                    const std::filesystem::path& configHome, const Plumbing& plumbing) {
     const std::filesystem::path folder = configHome.parent_path();
     const auto in = folder / "player.in";
     const auto out = folder / "player.out";
     const auto err = folder / "player.err";
     std::ofstream(in, std::ios::binary) << input;
+    std::filesystem::remove(out);
 
     std::string command =
         "XDG_CONFIG_HOME=" + Quoted(configHome.string()) + " " + Quoted(ZENTAVO_KEYS_PATH);
     for (const std::string& argument : arguments) {
         command += " " + Quoted(argument);
     }
-    command +=
-        " <" + Quoted(in.string()) + " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
+    command += " " + (plumbing.in.empty() ? "<" + Quoted(in.string()) : plumbing.in);
+    command += " " + (plumbing.out.empty() ? ">" + Quoted(out.string()) : plumbing.out);
+    command += " 2>" + Quoted(err.string());
+    if (!plumbing.around.empty()) {
+        std::string around = plumbing.around;
+        command = around.replace(around.find("PLAYER"), 6, command);
+    }
 
     PlayerRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = FileText(out);
+    run.out = std::filesystem::exists(out) ? FileText(out) : "";
     run.err = FileText(err);
     return run;
 }

@@ -21,8 +21,9 @@ class Player : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    PlayerRun Run(const std::vector<std::string>& arguments, const std::string& input = "") {
-        return RunPlayer(arguments, input, folder_ / "config");
+    PlayerRun Run(const std::vector<std::string>& arguments, const std::string& input = "",
+                  const Plumbing& plumbing = {}) {
+        return RunPlayer(arguments, input, folder_ / "config", plumbing);
     }
 
     static std::vector<nlohmann::json> Lines(const std::string& out) {
@@ -160,6 +161,108 @@ TEST_F(Player, UnknownOptionIsAnError) {
     const PlayerRun run = Run({"--jsn", "2"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
+}
+
+// Output that cannot be written is a failure, however it is lost.
+struct LostOutput {
+    const char* name;
+    Plumbing plumbing;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const LostOutput& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OutputLost : public Player, public ::testing::WithParamInterface<LostOutput> {};
+
+TEST_P(OutputLost, IsReportedWithStatus1) {
+    Plumbing plumbing = GetParam().plumbing;
+    const std::string status = (folder_ / "status").string();
+    if (!plumbing.around.empty()) {
+        plumbing.around.replace(plumbing.around.find("STATUS"), 6, status);
+        plumbing.around.replace(plumbing.around.find("STATUS"), 6, status);
+    }
+    const PlayerRun run = Run(GetParam().arguments, "", plumbing);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("zentavo-keys: cannot write output"), std::string::npos) << run.err;
+}
+
+std::vector<std::string> ManyKeys() {
+    std::vector<std::string> keys{"--json", "--trace"};
+    for (int i = 0; i < 400; ++i) {
+        keys.insert(keys.end(), {"1", "ENTER"});
+    }
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, OutputLost,
+    ::testing::Values(
+        LostOutput{"FullDisk", {.in = "", .out = ">/dev/full", .around = ""}, {"2", "ENTER"}},
+        LostOutput{"ClosedStandardOutput", {.in = "", .out = ">&-", .around = ""}, {"2", "ENTER"}},
+        // With SIGPIPE ignored the player sees the closed pipe as a failed write.
+        LostOutput{"ClosedPipe",
+                   {.in = "",
+                    .out = " ",
+                    .around = "trap '' PIPE; { PLAYER; echo $? >STATUS; } | true; "
+                              "exit $(cat STATUS)"},
+                   ManyKeys()}));
+
+TEST_F(Player, ClosedPipeMayEndItBySignal) {
+    const PlayerRun run = Run(ManyKeys(), "", {.in = "", .out = " ", .around = "PLAYER | true"});
+    EXPECT_EQ(run.exitCode, 0);  // the pipeline's status is the reader's
+}
+
+struct UnreadableInput {
+    const char* name;
+    std::string in;
+};
+
+void PrintTo(const UnreadableInput& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InputUnreadable : public Player, public ::testing::WithParamInterface<UnreadableInput> {};
+
+TEST_P(InputUnreadable, IsReportedWithStatus1AndNoCoreDump) {
+    std::string in = GetParam().in;
+    if (const auto at = in.find("FOLDER"); at != std::string::npos) {
+        in.replace(at, 6, folder_.string());
+    }
+    const PlayerRun run = Run({"--json"}, "", {.in = in, .out = "", .around = ""});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("zentavo-keys: cannot read input: "), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, InputUnreadable,
+                         ::testing::Values(UnreadableInput{"ClosedStandardInput", "<&-"},
+                                           UnreadableInput{"AFolder", "<FOLDER"}));
+
+// Far more keys than the memory allowed can hold: a clear message, not an abort.
+TEST_F(Player, RunningOutOfMemoryIsReportedWithStatus1) {
+#ifdef ZENTAVO_SANITIZED
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    const PlayerRun run = Run(
+        {}, "",
+        {.in = " ", .out = "", .around = "yes 1 | head -c 200000000 | (ulimit -v 100000; PLAYER)"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "zentavo-keys: out of memory\n");
+}
+
+// What is echoed of an unknown token cannot steer the terminal, nor flood it.
+TEST_F(Player, UnknownTokenIsShownEscapedAndCut) {
+    const std::string title = "\x1b]0;owned\x07";
+    PlayerRun run = Run({"1", title});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "zentavo-keys: unknown token '\\x1b]0;owned\\x07' at position 2\n");
+
+    run = Run({}, "ENTER " + std::string(10'000'000, 'A') + " DROP");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "zentavo-keys: unknown token '" + std::string(40, 'A') +
+                           "... (10000000 characters)' at position 2\n");
 }
 
 }  // namespace
