@@ -97,11 +97,17 @@ bool IsBlank(char c) {
 }  // namespace
 
 std::optional<Command> ParseToken(std::string_view token) {
-    if (token.size() > kLongestName) {
+    if (token.empty() || token.size() > kLongestName) {
         return std::nullopt;
     }
-    std::string upper(token);
-    std::ranges::transform(upper, upper.begin(), Upper);
+    if (token.size() == 1 && IsDigit(token.front())) {
+        return Command{Op::Digit, token.front() - '0'};  // the commonest token by far
+    }
+    std::array<char, kLongestName> letters{};
+    for (std::size_t i = 0; i < token.size() && i < letters.size(); ++i) {
+        letters[i] = Upper(token[i]);
+    }
+    const std::string_view upper(letters.data(), token.size());
     for (const NamedKey& key : kNamedKeys) {
         if (upper == key.name) {
             return key.command;
@@ -111,7 +117,7 @@ std::optional<Command> ParseToken(std::string_view token) {
         if (!upper.starts_with(family.prefix)) {
             continue;
         }
-        const auto index = CanonicalIndex(std::string_view(upper).substr(family.prefix.size()));
+        const auto index = CanonicalIndex(upper.substr(family.prefix.size()));
         if (index && *index <= family.highestIndex) {
             return Command{family.op, *index};
         }
