@@ -9,11 +9,6 @@
 namespace zentavo::keys {
 namespace {
 
-struct NamedKey {
-    std::string_view name;
-    Command command;
-};
-
 constexpr std::array<NamedKey, 14> kNamedKeys{{
     {".", {Op::Decimal}},
     {"EEX", {Op::Exponent}},
@@ -30,13 +25,6 @@ constexpr std::array<NamedKey, 14> kNamedKeys{{
     {"SHIFTR", {Op::ShiftRight}},
     {"DEGRAD", {Op::AngleMode}},
 }};
-
-// Keys of an array: a prefix followed by the index, written without leading zeros.
-struct KeyFamily {
-    std::string_view prefix;
-    Op op;
-    int highestIndex;
-};
 
 constexpr std::array<KeyFamily, 4> kKeyFamilies{{
     {"", Op::Digit, 9},
@@ -64,6 +52,14 @@ std::optional<int> CanonicalIndex(std::string_view text) {
 }
 
 }  // namespace
+
+std::span<const NamedKey> NamedKeys() {
+    return kNamedKeys;
+}
+
+std::span<const KeyFamily> KeyFamilies() {
+    return kKeyFamilies;
+}
 
 std::optional<Command> ParseToken(std::string_view token) {
     const std::string upper = UpperCase(token);

@@ -24,8 +24,11 @@ constexpr std::string_view kUsage =
     "standard input (whitespace-separated; '#' starts a comment).\n"
     "Tokens (any letter case): 0-9 . EEX CHS PI ENTER SWP DROP / * - +\n"
     "  F0-F5 SHIFTL SHIFTR DEGRAD C0-C23 K<code> (a typed character code, e.g. K13)\n"
-    "  --json   print JSON Lines instead of text\n"
-    "  --trace  print the display after every key\n";
+    "  --json      print JSON Lines instead of text\n"
+    "  --trace     print the display after every key\n"
+    "  -h, --help  print this help and exit\n"
+    "  --version   print the version and exit\n"
+    "See zentavo-keys(1).\n";
 
 // Messages go to standard error as they are shown and are kept for the JSON output.
 class RecordingSink : public zentavo::MessageSink {
@@ -57,6 +60,9 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             options.trace = true;
         } else if (argument == "--help" || argument == "-h") {
             std::cout << kUsage;
+            std::exit(0);
+        } else if (argument == "--version") {
+            std::cout << "zentavo-keys " ZENTAVO_VERSION "\n";
             std::exit(0);
         } else if (argument.starts_with("--")) {
             std::cerr << "zentavo-keys: unknown option '" << argument << "'\n" << kUsage;
