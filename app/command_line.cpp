@@ -16,7 +16,7 @@ constexpr std::string_view kUsage =
 
 }  // namespace
 
-std::optional<std::string> AnswerToQuestion(int argc, const char* const* argv) {
+std::optional<std::string> HelpOrVersionText(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {

@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
     // --help and --version answer before anything else: without a display, and while
     // another calculator runs.
-    if (const auto answer = zentavo::app::AnswerToQuestion(argc, argv)) {
+    if (const auto answer = zentavo::app::HelpOrVersionText(argc, argv)) {
         std::cout << *answer;
         return 0;
     }
