@@ -8,11 +8,6 @@
 namespace zentavo::keys {
 namespace {
 
-struct NamedKey {
-    std::string_view name;
-    Command command;
-};
-
 constexpr std::array<NamedKey, 14> kNamedKeys{{
     {".", {Op::Decimal}},
     {"EEX", {Op::Exponent}},
@@ -29,13 +24,6 @@ constexpr std::array<NamedKey, 14> kNamedKeys{{
     {"SHIFTR", {Op::ShiftRight}},
     {"DEGRAD", {Op::AngleMode}},
 }};
-
-// Keys of an array: a prefix followed by the index, written without leading zeros.
-struct KeyFamily {
-    std::string_view prefix;
-    Op op;
-    int highestIndex;
-};
 
 constexpr std::array<KeyFamily, 4> kKeyFamilies{{
     {"", Op::Digit, 9},
@@ -95,6 +83,14 @@ bool IsBlank(char c) {
 }
 
 }  // namespace
+
+std::span<const NamedKey> NamedKeys() {
+    return kNamedKeys;
+}
+
+std::span<const KeyFamily> KeyFamilies() {
+    return kKeyFamilies;
+}
 
 std::optional<Command> ParseToken(std::string_view token) {
     if (token.empty() || token.size() > kLongestName) {

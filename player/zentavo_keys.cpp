@@ -35,9 +35,12 @@ constexpr std::string_view kUsage =
     "standard input (whitespace-separated; '#' starts a comment).\n"
     "Tokens (any letter case): 0-9 . EEX CHS PI ENTER SWP DROP / * - +\n"
     "  F0-F5 SHIFTL SHIFTR DEGRAD C0-C23 K<code> (a typed character code, e.g. K13)\n"
-    "  --json   print JSON Lines instead of text\n"
-    "  --trace  print the display after every key\n"
-    "Exit status: 0 played, 1 input or output error, 2 unknown token or option.\n";
+    "  --json      print JSON Lines instead of text\n"
+    "  --trace     print the display after every key\n"
+    "  -h, --help  print this help and exit\n"
+    "  --version   print the version and exit\n"
+    "Exit status: 0 played, 1 input or output error, 2 unknown token or option.\n"
+    "See zentavo-keys(1).\n";
 
 struct Options {
     bool json = false;
@@ -63,6 +66,9 @@ std::variant<Options, int> ParseArguments(int argc, char** argv, CheckedOutput& 
             options.trace = true;
         } else if (argument == "--help" || argument == "-h") {
             out.write(kUsage);
+            return kPlayed;
+        } else if (argument == "--version") {
+            out.write("zentavo-keys " ZENTAVO_VERSION "\n");
             return kPlayed;
         } else if (argument.starts_with("--")) {
             errors.write("zentavo-keys: unknown option '" +

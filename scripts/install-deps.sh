@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-dejavu-core
-    desktop-file-utils appstream
+    desktop-file-utils appstream appstream-util groff-base
     clang libclang-rt-14-dev
     dpkg-dev libxcb1-dev xvfb
     time

@@ -37,8 +37,11 @@ PlayerRun RunPlayer(const std::vector<std::string>& arguments, const std::string
 
     std::string command =
         "XDG_CONFIG_HOME=" + Quoted(configHome.string()) + " " + Quoted(ZENTAVO_KEYS_PATH);
+    // Two appends, not `" " + Quoted(argument)`: GCC 12 at -O3 warns of that (-Wrestrict)
+    // wrongly.
     for (const std::string& argument : arguments) {
-        command += " " + Quoted(argument);
+        command += ' ';
+        command += Quoted(argument);
     }
     command += " " + (plumbing.in.empty() ? "<" + Quoted(in.string()) : plumbing.in);
     command += " " + (plumbing.out.empty() ? ">" + Quoted(out.string()) : plumbing.out);

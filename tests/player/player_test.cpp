@@ -5,39 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "player_run.h"
+#include "player_fixture.h"
 
 namespace zentavo::testing {
 namespace {
-
-class Player : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zentavo-player-" + std::to_string(::getpid()) + "-" + test->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "config");
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    PlayerRun Run(const std::vector<std::string>& arguments, const std::string& input = "",
-                  const Plumbing& plumbing = {}) {
-        return RunPlayer(arguments, input, folder_ / "config", plumbing);
-    }
-
-    static std::vector<nlohmann::json> Lines(const std::string& out) {
-        std::vector<nlohmann::json> lines;
-        std::istringstream stream(out);
-        std::string line;
-        while (std::getline(stream, line)) {
-            lines.push_back(nlohmann::json::parse(line));
-        }
-        return lines;
-    }
-
-    std::filesystem::path folder_;
-};
 
 TEST_F(Player, PrintsTheDisplayAsText) {
     const PlayerRun run = Run({"2", "ENTER", "3", "+", "1", "."});
@@ -263,6 +234,42 @@ TEST_F(Player, UnknownTokenIsShownEscapedAndCut) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "zentavo-keys: unknown token '" + std::string(40, 'A') +
                            "... (10000000 characters)' at position 2\n");
+}
+
+// --help and --version answer at once, wherever they stand among the arguments, and play
+// nothing: a DEGRAD before them stores no angle mode. An unknown option before them is
+// still an error.
+TEST_F(Player, HelpAndVersionAnswerAndPlayNothing) {
+    const std::string version = "zentavo-keys " ZENTAVO_VERSION "\n";
+    const std::string usage = "Usage: zentavo-keys [--json] [--trace] [TOKEN ...]\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string out;  // all of it, or its first line for the usage
+    };
+    const std::vector<Case> cases{
+        {{"--version"}, 0, version},
+        {{"DEGRAD", "--json", "--version", "FOO"}, 0, version},
+        {{"--help"}, 0, usage},
+        {{"-h"}, 0, usage},
+        {{"DEGRAD", "--help", "--version"}, 0, usage},
+        {{"--versions"}, 2, ""},
+        {{"--jsn", "--version"}, 2, ""},
+        {{"-version"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const PlayerRun run = Run(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), c.out);
+        if (c.out == version) {
+            EXPECT_EQ(run.out, version);
+        }
+        if (c.exitCode == 0) {
+            EXPECT_EQ(run.err, "");
+        }
+        EXPECT_EQ(Lines(Run({"--json"}).out).at(0)["degrees"], false);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,11 @@ QStringList Contents(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+// The lines of standard error in which the calculator reports arguments.
+QStringList ArgumentReports(const QByteArray& err) {
+    return QString::fromUtf8(err).split(u'\n').filter(QRegularExpression("^zentavo: "));
+}
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -58,6 +64,10 @@ class StartupTest : public QObject {
     void noLockToBeHadDoesNotBlock();
     void waylandSessionsRunOnX11_data();
     void waylandSessionsRunOnX11();
+    void helpAndVersionNeedNoDisplayNorLock_data();
+    void helpAndVersionNeedNoDisplayNorLock();
+    void otherArgumentsAreReportedAndIgnored_data();
+    void otherArgumentsAreReportedAndIgnored();
 };
 
 void StartupTest::secondStartEndsAtOnce() {
@@ -174,6 +184,90 @@ void StartupTest::waylandSessionsRunOnX11() {
         qputenv(names[i], saved[i]);
     }
     QTEST(platform, "platform");
+}
+
+void StartupTest::helpAndVersionNeedNoDisplayNorLock_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");  // all of it, or its first line for the usage
+    const QString version = QStringLiteral("zentavo " ZENTAVO_VERSION "\n");
+    const QString usage = QStringLiteral("Usage: zentavo [--help | --version] [Qt options]\n");
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+    QTest::newRow("--help") << QStringList{"--help"} << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << usage;
+    QTest::newRow("after Qt's options") << QStringList{"-platform", "xcb", "--version"} << version;
+    QTest::newRow("after an unknown argument") << QStringList{"extra", "--help"} << usage;
+    QTest::newRow("the first of the two") << QStringList{"--version", "-h"} << version;
+}
+
+void StartupTest::helpAndVersionNeedNoDisplayNorLock() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    // Another calculator holds the lock, and there is no display to be had.
+    const auto held = zentavo::app::ClaimSoleInstance(runtime.filePath("zentavo.lock"));
+    QVERIFY(held && held->isLocked());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"}) {
+        env.remove(name);
+    }
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess asking;
+    asking.setProcessEnvironment(env);
+    asking.start(QStringLiteral(ZENTAVO_PROGRAM), arguments);
+    QVERIFY(asking.waitForFinished(5000));
+    QCOMPARE(asking.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(asking.exitCode(), 0);
+    const QString printed = QString::fromUtf8(asking.readAllStandardOutput());
+    QCOMPARE(printed.left(printed.indexOf(u'\n') + 1), out);
+    if (out.startsWith(QStringLiteral("zentavo "))) {
+        QCOMPARE(printed, out);
+    }
+    QCOMPARE(asking.readAllStandardError(), QByteArray());
+    QCOMPARE(Contents(config.path()), QStringList());
+}
+
+void StartupTest::otherArgumentsAreReportedAndIgnored_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("ignored");
+    QTest::newRow("one") << QStringList{"--frobnicate"} << QStringList{"--frobnicate"};
+    QTest::newRow("several, in order")
+        << QStringList{"notes.txt", "-x", "--", "-"} << QStringList{"notes.txt", "-x", "--", "-"};
+    QTest::newRow("among Qt's own")
+        << QStringList{"-style",   "Fusion",        "stray", "-platform", "offscreen",
+                       "-reverse", "-qwindowtitle", "Other", "--last"}
+        << QStringList{"stray", "--last"};
+    QTest::newRow("Qt's own with two dashes")
+        << QStringList{"--style", "Fusion", "--platform", "offscreen", "-q"} << QStringList{"-q"};
+}
+
+void StartupTest::otherArgumentsAreReportedAndIgnored() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, ignored);
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    Calculator calculator(config.path(), runtime.path());
+    calculator.process().setArguments(arguments);
+    calculator.process().start();
+    QVERIFY(calculator.process().waitForStarted());
+
+    QStringList expected;
+    for (const QString& argument : ignored) {
+        expected << QStringLiteral("zentavo: ignoring argument '%1'").arg(argument);
+    }
+    QByteArray err;
+    QElapsedTimer clock;
+    clock.start();
+    while (ArgumentReports(err).size() < expected.size() && clock.elapsed() < 5000) {
+        QTest::qWait(25);
+        err += calculator.process().readAllStandardError();
+    }
+    QCOMPARE(ArgumentReports(err), expected);
+
+    // The calculator started as usual, and runs on.
+    QVERIFY(WaitForLock(runtime.filePath("zentavo.lock"), calculator.process().processId()));
+    QVERIFY(!calculator.process().waitForFinished(300));
 }
 
 QTEST_GUILESS_MAIN(StartupTest)
