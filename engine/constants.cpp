@@ -19,7 +19,7 @@ double Permeability() {
 
 double Planck() {
     const double mantissa = 6.6260754;
-    const double scale = 1E-33;
+    const double scale = 1E-34;
     return mantissa * scale;
 }
 

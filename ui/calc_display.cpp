@@ -57,14 +57,15 @@ QLabel* MakeLabel(QWidget& window, const LevelLabelSpec& spec) {
     return label;
 }
 
-// A straight line of the design is drawn by a pen four pixels wide: a filled strip that
-// reaches half the pen's width past the line on every side.
+// A straight line of the design is drawn by a pen four pixels wide, centred on the line's
+// pixels: a filled strip from two pixels before them to one pixel after, on every side.
 void MakeFrameLine(QWidget& window, const FrameLineSpec& spec) {
     auto* strip = new QWidget(&window);
     strip->setObjectName(QString::fromUtf8(spec.control.data(), qsizetype(spec.control.size())));
     const QRect line = QRect(ToPixels(spec.from), ToPixels(spec.to)).normalized();
-    constexpr int half = kFrameLinePixels / 2;
-    strip->setGeometry(line.adjusted(-half, -half, half, half));
+    constexpr int before = kFrameLinePixels / 2;
+    constexpr int after = kFrameLinePixels - 1 - before;
+    strip->setGeometry(line.adjusted(-before, -before, after, after));
     QPalette palette = strip->palette();
     palette.setColor(QPalette::Window, spec.colour == LineColour::Black
                                            ? QColor(Qt::black)

@@ -94,7 +94,7 @@ TEST_F(Player, FunctionShiftAndConstantTokensAct) {
     EXPECT_EQ(log["levels"][0], "3");
     EXPECT_EQ(log["values"][0].get<double>(), 2.9999999999999996);
     EXPECT_EQ(log["shift"], "none");
-    EXPECT_EQ(lines[6]["entry"], "6.6260754E-33");
+    EXPECT_EQ(lines[6]["entry"], "6.6260754E-34");
     EXPECT_EQ(lines[7]["shift"], "left");
     EXPECT_EQ(lines[7]["captions"]["F5"], "e^x");
 }

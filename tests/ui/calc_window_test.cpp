@@ -89,6 +89,7 @@ class CalcWindowTest : public QObject {
     void keysStandWhereDesigned();
     void displayLinesAreLockedWhiteAndBlack();
     void spareLineIsNeverVisible();
+    void frameLinesAreFourPixelsWide();
     void symbolKeysHaveTheirGlyphs();
     void onlyTheHelpKeyOfTheTopRowIsBold();
     void everyKeyHasAnAccessibleName();
@@ -102,7 +103,10 @@ class CalcWindowTest : public QObject {
     void moveStackValueDoesNothing();
 
     void clockLineReplacesLevelSeven();
+    void clockLineText_data();
     void clockLineText();
+    void timeZoneFieldsLeaveTheFormat_data();
+    void timeZoneFieldsLeaveTheFormat();
     void offClosesTheWindow();
 
     void helpKeyOpensANonModalViewer();
@@ -409,6 +413,20 @@ void CalcWindowTest::displayLinesAreLockedWhiteAndBlack() {
     QCOMPARE(Line(window, "txtStack(7)").geometry(), QRect(48, 24, 201, 15));
 }
 
+// Each line of the two frames is a strip as thick as the design's pen, over both its ends.
+void CalcWindowTest::frameLinesAreFourPixelsWide() {
+    frmCalc window;
+    for (const zentavo::ui::FrameLineSpec& spec : zentavo::ui::FrameLines()) {
+        const QString name = QString::fromUtf8(spec.control.data(), qsizetype(spec.control.size()));
+        const QRect strip = Find<QWidget>(window, name).geometry();
+        const QPoint from = zentavo::ui::ToPixels(spec.from);
+        const QPoint to = zentavo::ui::ToPixels(spec.to);
+        const bool horizontal = from.y() == to.y();
+        QCOMPARE(horizontal ? strip.height() : strip.width(), zentavo::ui::kFrameLinePixels);
+        QVERIFY2(strip.contains(from) && strip.contains(to), qPrintable(name));
+    }
+}
+
 void CalcWindowTest::spareLineIsNeverVisible() {
     frmCalc window;
     QVERIFY(ShowActive(window));
@@ -603,10 +621,44 @@ void CalcWindowTest::clockLineReplacesLevelSeven() {
     QCOMPARE(level7.text(), QStringLiteral("1"));
 }
 
+// The time shows its seconds, in the locale's long format without the time zone.
+void CalcWindowTest::clockLineText_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << Spaces(15) + "16.12.25" + Spaces(12) + "13:27:45";
+    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                << Spaces(15) + "12/16/25" + Spaces(12) + "1:27:45 PM";
+    QTest::newRow("Chinese, zone first")
+        << QLocale(QLocale::Chinese, QLocale::China)
+        << Spaces(15) +
+               QLocale(QLocale::Chinese, QLocale::China)
+                   .toString(QDate(2025, 12, 16), QLocale::ShortFormat) +
+               Spaces(12) + "13:27:45";
+}
+
 void CalcWindowTest::clockLineText() {
+    QFETCH(QLocale, locale);
     const QDateTime moment(QDate(2025, 12, 16), QTime(13, 27, 45));
-    QCOMPARE(zentavo::ui::ClockLineText(moment, QLocale(QLocale::German, QLocale::Germany)),
-             Spaces(15) + "16.12.25" + Spaces(12) + "13:27");
+    QTEST(zentavo::ui::ClockLineText(moment, locale), "line");
+}
+
+void CalcWindowTest::timeZoneFieldsLeaveTheFormat_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("without");
+    QTest::newRow("zone last") << "h:mm:ss AP t"
+                               << "h:mm:ss AP";
+    QTest::newRow("zone first") << "t HH:mm:ss"
+                                << "HH:mm:ss";
+    QTest::newRow("quoted t kept") << "HH 'at' mm t"
+                                   << "HH 'at' mm";
+    QTest::newRow("no zone") << "HH:mm:ss"
+                             << "HH:mm:ss";
+}
+
+void CalcWindowTest::timeZoneFieldsLeaveTheFormat() {
+    QFETCH(QString, format);
+    QTEST(zentavo::ui::WithoutTimeZone(format), "without");
 }
 
 void CalcWindowTest::offClosesTheWindow() {
