@@ -28,8 +28,8 @@ bool DialogsOnTop() {
     return AsBoolean(ReadValue(kOnTop)).value_or(true);
 }
 
-std::optional<bool> OnTopBoxChecked() {
-    return AsCheckState(ReadValue(kOnTop));
+bool OnTopBoxChecked() {
+    return AsCheckState(ReadValue(kOnTop)).value_or(CalculatorOnTop());
 }
 
 void StoreOnTop(bool onTop) {
@@ -40,8 +40,8 @@ bool ClockShown() {
     return AsBoolean(ReadValue(kClock)).value_or(false);
 }
 
-std::optional<bool> ClockBoxChecked() {
-    return AsCheckState(ReadValue(kClock));
+bool ClockBoxChecked() {
+    return AsCheckState(ReadValue(kClock)).value_or(ClockShown());
 }
 
 void StoreClock(bool shown) {

@@ -14,15 +14,17 @@ bool CalculatorOnTop();
 // The dialogs read it as a boolean: missing or unreadable means on top, so that a dialog
 // never opens hidden behind a topmost calculator.
 bool DialogsOnTop();
-// The Options dialog's check box, from the whole number; nothing when missing or unreadable.
-std::optional<bool> OnTopBoxChecked();
+// The Options dialog's check box, from the whole number; missing or unreadable, it shows the
+// calculator as it is, so that OK without a change changes nothing.
+bool OnTopBoxChecked();
 void StoreOnTop(bool onTop);
 
 // "clock", written by the Options dialog as a check-box state.
 // The calculator window reads it as a boolean: missing or unreadable means no clock line.
 bool ClockShown();
-// The Options dialog's check box, from the whole number; nothing when missing or unreadable.
-std::optional<bool> ClockBoxChecked();
+// The Options dialog's check box, from the whole number; missing or unreadable, it shows the
+// calculator as it is.
+bool ClockBoxChecked();
 void StoreClock(bool shown);
 
 // "Position", written by the Options dialog as a boolean ("True" or "False"): whether the

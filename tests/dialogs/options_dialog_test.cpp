@@ -192,25 +192,30 @@ void OptionsDialogTest::loadingTakesTheStoredStates_data() {
     QTest::addColumn<bool>("saveOnExit");
 
     // The dialog reads "OnTop" twice, as a boolean for its own stacking and as a whole
-    // number for the check box; "clock" only as a whole number.
-    QTest::newRow("nothing stored") << Stored{} << true << true << true << true;
-    QTest::newRow("OnTop 0") << Stored{{"OnTop", "0"}} << false << false << true << true;
-    QTest::newRow("OnTop 1") << Stored{{"OnTop", "1"}} << true << true << true << true;
-    QTest::newRow("OnTop False") << Stored{{"OnTop", "False"}} << false << true << true << true;
-    QTest::newRow("OnTop True") << Stored{{"OnTop", "True"}} << true << true << true << true;
-    QTest::newRow("OnTop 0.4") << Stored{{"OnTop", "0.4"}} << true << false << true << true;
-    QTest::newRow("OnTop garbage") << Stored{{"OnTop", "yes"}} << true << true << true << true;
-    QTest::newRow("clock 0") << Stored{{"clock", "0"}} << true << true << false << true;
-    QTest::newRow("clock 1") << Stored{{"clock", "1"}} << true << true << true << true;
-    QTest::newRow("clock False") << Stored{{"clock", "False"}} << true << true << true << true;
+    // number for the check box; "clock" as a whole number. A box whose value is missing or
+    // unreadable shows what the calculator makes of it: "OnTop" read as a whole number,
+    // "clock" as a boolean.
+    QTest::newRow("nothing stored") << Stored{} << true << false << false << true;
+    QTest::newRow("OnTop 0") << Stored{{"OnTop", "0"}} << false << false << false << true;
+    QTest::newRow("OnTop 1") << Stored{{"OnTop", "1"}} << true << true << false << true;
+    QTest::newRow("OnTop False") << Stored{{"OnTop", "False"}} << false << false << false << true;
+    QTest::newRow("OnTop True") << Stored{{"OnTop", "True"}} << true << false << false << true;
+    QTest::newRow("OnTop 0.4") << Stored{{"OnTop", "0.4"}} << true << false << false << true;
+    QTest::newRow("OnTop garbage") << Stored{{"OnTop", "yes"}} << true << false << false << true;
+    QTest::newRow("clock 0") << Stored{{"clock", "0"}} << true << false << false << true;
+    QTest::newRow("clock 1") << Stored{{"clock", "1"}} << true << false << true << true;
+    QTest::newRow("clock True") << Stored{{"clock", "True"}} << true << false << true << true;
+    QTest::newRow("clock False") << Stored{{"clock", "False"}} << true << false << false << true;
     QTest::newRow("clock out of range")
-        << Stored{{"clock", "40000"}} << true << true << true << true;
+        << Stored{{"clock", "40000"}} << true << false << true << true;
+    QTest::newRow("clock garbage") << Stored{{"clock", "on"}} << true << false << false << true;
     QTest::newRow("Position False")
-        << Stored{{"Position", "False"}} << true << true << true << false;
-    QTest::newRow("Position 0") << Stored{{"Position", "0"}} << true << true << true << false;
-    QTest::newRow("Position True") << Stored{{"Position", "True"}} << true << true << true << true;
+        << Stored{{"Position", "False"}} << true << false << false << false;
+    QTest::newRow("Position 0") << Stored{{"Position", "0"}} << true << false << false << false;
+    QTest::newRow("Position True")
+        << Stored{{"Position", "True"}} << true << false << false << true;
     QTest::newRow("Position garbage")
-        << Stored{{"Position", "later"}} << true << true << true << true;
+        << Stored{{"Position", "later"}} << true << false << false << true;
     QTest::newRow("all off") << Stored{{"OnTop", "0"}, {"clock", "0"}, {"Position", "False"}}
                              << false << false << false << false;
 }
@@ -255,11 +260,16 @@ void OptionsDialogTest::okStoresAndApplies_data() {
     QTest::addColumn<bool>("clockShown");
     QTest::addColumn<bool>("topMost");
 
+    // Unchanged, OK leaves the calculator as it was.
     QTest::newRow("nothing stored, nothing changed")
-        << Stored{} << QStringList{} << Stored{{"clock", "1"}, {"OnTop", "1"}, {"Position", "True"}}
-        << true << true;
-    QTest::newRow("nothing stored, everything turned off")
-        << Stored{} << QStringList{"chkOnTop", "chkClock", "optbuttStartPos(1)"}
+        << Stored{} << QStringList{} << Stored{{"clock", "0"}, {"OnTop", "0"}, {"Position", "True"}}
+        << false << false;
+    QTest::newRow("nothing stored, both turned on")
+        << Stored{} << QStringList{"chkOnTop", "chkClock"}
+        << Stored{{"clock", "1"}, {"OnTop", "1"}, {"Position", "True"}} << true << true;
+    QTest::newRow("everything turned off")
+        << Stored{{"clock", "1"}, {"OnTop", "1"}}
+        << QStringList{"chkOnTop", "chkClock", "optbuttStartPos(1)"}
         << Stored{{"clock", "0"}, {"OnTop", "0"}, {"Position", "False"}} << false << false;
     QTest::newRow("Show Clock unchecked")
         << Stored{{"clock", "1"}, {"OnTop", "1"}} << QStringList{"chkClock"}
@@ -341,8 +351,8 @@ void OptionsDialogTest::reportsWhatTheUserChose() {
     QCOMPARE(StoredNow(), Stored{});
     Click(dialog, {"chkClock", "cmdOk"});
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.at(0), (QVariantList{false, true}));
-    QCOMPARE(storedWhenReported, (Stored{{"clock", "0"}, {"OnTop", "1"}, {"Position", "False"}}));
+    QCOMPARE(chosen.at(0), (QVariantList{true, false}));
+    QCOMPARE(storedWhenReported, (Stored{{"clock", "1"}, {"OnTop", "0"}, {"Position", "False"}}));
     QVERIFY(openWhenReported);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
@@ -459,6 +469,7 @@ void OptionsDialogTest::opensModalAndAfreshEachTime() {
         clockChecked = Button(dialog, "chkClock").isChecked();
         Click(dialog, {"Command3"});
     };
+    Store({{"clock", "1"}});
     QVERIFY(fixture_.whileOpen(open, lookAndCancel).opened);
     QVERIFY(opened.isNull());
     QVERIFY(clockChecked);

@@ -41,8 +41,6 @@ frmOptions::frmOptions(QWidget& calculator)
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(calculator.windowIcon());
 
-    chkOnTop_->setChecked(true);
-    chkClock_->setChecked(true);
     optbuttStartPos_[0]->setChecked(true);
     cmdSetNow_->setEnabled(false);
 
@@ -67,12 +65,8 @@ frmOptions::frmOptions(QWidget& calculator)
 void frmOptions::load(const QWidget& calculator) {
     applyTopMostRule();
     centreOver(calculator);
-    if (const auto onTop = settings::OnTopBoxChecked()) {
-        chkOnTop_->setChecked(*onTop);
-    }
-    if (const auto clock = settings::ClockBoxChecked()) {
-        chkClock_->setChecked(*clock);
-    }
+    chkOnTop_->setChecked(settings::OnTopBoxChecked());
+    chkClock_->setChecked(settings::ClockBoxChecked());
     // Clearing "Save on exit" leaves "Always Same" as the one choice.
     optbuttStartPos_[settings::SavePlacementOnExit() ? 0 : 1]->setChecked(true);
 }
