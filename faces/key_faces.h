@@ -29,6 +29,9 @@ struct Font {
 inline constexpr Font kWindowFont{Typeface::Sans, 8.25, true};
 // The product name in the About box.
 inline constexpr Font kTitleFont{Typeface::Sans, 24, true};
+// The dialogs' own font, which every control on them takes: the design's, whatever the size
+// of the desktop's font.
+inline constexpr Font kDialogFont{Typeface::Sans, 8.25, false};
 
 // What a key shows, in UTF-8 (the glyph a Unicode display shows), and what a screen
 // reader says of it.

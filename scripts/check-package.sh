@@ -46,6 +46,7 @@ check "metainfo" appstreamcli validate --no-net /usr/share/metainfo/com.brovane.
 check "metainfo, by appstream-util" \
     appstream-util validate-relax --nonet /usr/share/metainfo/com.brovane.Zentavo.metainfo.xml
 check "help beside the data" test -s /usr/share/zentavo/rpnhelp.html
+check "the captions' face, Liberation Sans, is installed" fc-list -q "Liberation Sans"
 for page in zentavo zentavo-keys; do
     check "manual page $page(1)" renders_cleanly "/usr/share/man/man1/$page.1.gz"
 done

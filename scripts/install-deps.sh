@@ -7,7 +7,7 @@ packages=(
     cmake make g++ pkgconf
     qt6-base-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream appstream-util groff-base
     clang libclang-rt-14-dev
     dpkg-dev libxcb1-dev xvfb

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace zentavo::ui {
 namespace {
@@ -14,8 +15,13 @@ QFont SymbolFace() {
     return font;
 }
 
+// The design's sans face was drawn to metrics that Liberation Sans keeps (the desktop's own
+// UI face is often wider, and captions would touch their borders); without it, the desktop's
+// UI face.
 QFont SansFace() {
-    QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("Liberation Sans"),
+                                 QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -18,23 +18,28 @@ void ApplyFace(QPushButton& button, const faces::Face& face) {
     button.setFont(ToQFont(face.font));
 }
 
+// A key whose face colour the design fixes gets a caption colour that reads on it: black on
+// white and on red; on the desktop's window background, the desktop's text colour for it.
 void ApplyTint(QPushButton& button, KeyTint tint) {
-    QColor colour;
+    QColor face;
+    QColor caption = Qt::black;
     switch (tint) {
         case KeyTint::None:
             return;
         case KeyTint::White:
-            colour = Qt::white;
+            face = Qt::white;
             break;
         case KeyTint::WindowBackground:
-            colour = QApplication::palette().color(QPalette::Base);
+            face = QApplication::palette().color(QPalette::Base);
+            caption = QApplication::palette().color(QPalette::Text);
             break;
         case KeyTint::Red:
-            colour = Qt::red;
+            face = Qt::red;
             break;
     }
     QPalette palette = button.palette();
-    palette.setColor(QPalette::Button, colour);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, caption);
     button.setPalette(palette);
 }
 

@@ -9,7 +9,9 @@
 
 #include "dialogs/about_design.h"
 #include "dialogs/frmAbout.h"
+#include "fonts.h"
 #include "frmCalc.h"
+#include "key_faces.h"
 #include "stored_values.h"
 #include "twips.h"
 #include "ui_fixture.h"
@@ -139,16 +141,23 @@ void AboutBoxTest::controlsFollowTheDesign() {
     QVERIFY(!control.autoFillBackground());
 }
 
+// Whatever the size of the desktop's font, the box keeps the design's.
 void AboutBoxTest::fontsFollowTheDesign() {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSizeF(11);
+    QApplication::setFont(large);
     frmCalc calc;
     const frmAbout box(&calc);
-    QCOMPARE(box.font(), QApplication::font());
+    QApplication::setFont(desktop);
+    const QFont design = zentavo::ui::ToQFont(zentavo::faces::kDialogFont);
+    QCOMPARE(box.font(), design);
     const QFont label1 = Find<QLabel>(box, "Label1").font();
     QCOMPARE(label1.pointSizeF(), kAboutDesign.Label1Font.points);
     QCOMPARE(label1.bold(), kAboutDesign.Label1Font.bold);
     QCOMPARE(label1.styleHint(), QFont::SansSerif);
     for (const QString& name : QStringList{"Label4", "Text1(0)", "Text1(1)", "cmdOK"}) {
-        QVERIFY2(Find<QWidget>(box, name).font() == QApplication::font(), qPrintable(name));
+        QVERIFY2(Find<QWidget>(box, name).font() == design, qPrintable(name));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QKeySequence>
 #include <QPalette>
 
+#include "fonts.h"
+#include "key_faces.h"
 #include "preferences.h"
 #include "set_top_most.h"
 #include "twips.h"
@@ -17,10 +19,15 @@ QColor DialogGrey() {
 FixedDialog::FixedDialog(QWidget* parent, Qt::WindowFlags flags, int widthTwips, int heightTwips)
     : QDialog(parent, flags) {
     setFixedSize(Pixels(widthTwips), Pixels(heightTwips));
+    // Sized for the design's font: a larger desktop font would cut the captions.
+    setFont(ToQFont(faces::kDialogFont));
     // Check boxes, option buttons, frames and labels draw no background of their own: the
-    // dialog's grey lies behind them.
+    // dialog's grey lies behind them, and their text is dark on it whatever the desktop's
+    // colours, as on a light desktop. Buttons and boxes keep the desktop's colours.
     QPalette grey = palette();
     grey.setColor(QPalette::Window, DialogGrey());
+    grey.setColor(QPalette::WindowText, Qt::black);
+    grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     setPalette(grey);
 }
 

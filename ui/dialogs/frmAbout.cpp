@@ -29,8 +29,10 @@ QLineEdit* MakeTextBox(QWidget& box, const ControlDesign& design) {
     auto* text = MakeControl<QLineEdit>(box, design);
     text->setReadOnly(true);
     text->setCursorPosition(0);
+    // Grey as designed, so dark text whatever the desktop's colours.
     QPalette grey = text->palette();
     grey.setColor(QPalette::Base, DialogGrey());
+    grey.setColor(QPalette::Text, Qt::black);
     text->setPalette(grey);
     return text;
 }
