@@ -16,6 +16,7 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmOptions.h"
 #include "fonts.h"
+#include "frame_placement.h"
 #include "help_viewer.h"
 #include "input_router.h"
 #include "preferences.h"
@@ -95,7 +96,9 @@ frmCalc::~frmCalc() = default;
 void frmCalc::load() {
     tickClock();
     ShowClock(settings::ClockShown());
-    restorePlacement();
+    // The stored ratios depend on the size of the outer frame; worked out again once it is
+    // known, or every start would creep a little further from where the window was closed.
+    new FramePlacement(*this, [this] { restorePlacement(); });
     SetTopMost(*this, settings::CalculatorOnTop() ? 1 : 0);
     engine_.Load();
     refresh();
@@ -129,29 +132,6 @@ void frmCalc::restorePlacement() {
         placed.top = 0;
     }
     MoveOuterFrame(*this, placed);
-    placedFrame_ = frameGeometry().size();
-}
-
-// The stored ratios depend on the size of the outer frame, which a window manager tells
-// only once it has framed the shown window. When it turns out other than the size the
-// placement was worked out for, the placement is worked out once more; otherwise every
-// start would creep a little further from where the window was closed.
-void frmCalc::settlePlacement() {
-    if (placementSettled_ || !isVisible() || frameGeometry().size() == placedFrame_) {
-        return;
-    }
-    placementSettled_ = true;
-    restorePlacement();
-}
-
-void frmCalc::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    settlePlacement();
-}
-
-void frmCalc::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    settlePlacement();
 }
 
 void frmCalc::closeEvent(QCloseEvent* event) {

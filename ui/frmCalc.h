@@ -39,8 +39,6 @@ class frmCalc : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
   private slots:
     void showAboutBox();
@@ -49,7 +47,6 @@ class frmCalc : public QWidget {
   private:
     void load();
     void restorePlacement();
-    void settlePlacement();
     void press(const KeySpec& key);
     void act(WindowAction action);
     void run(Command command);
@@ -71,10 +68,6 @@ class frmCalc : public QWidget {
     QMenu* menuEdit_;
     QTimer* Timer1_;
     QPointer<HelpViewer> help_;
-    // The frame size the stored placement was worked out for; the window manager may
-    // frame the window only once it is shown.
-    QSize placedFrame_;
-    bool placementSettled_ = false;
 };
 
 }  // namespace zentavo::ui

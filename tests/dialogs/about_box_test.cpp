@@ -30,11 +30,17 @@ namespace {
 
 // Where the box's outer frame goes: across the middle of the screen, with a third of the
 // free height above it; in twips, single precision, then to whole pixels.
-QPoint ExpectedCorner() {
+// Where the box's outer frame goes: across the middle of the screen and a third of the way
+// down. Until it is shown the frame is as large as the design's client area.
+QPoint ExpectedCorner(QSize frame = {}) {
+    const float width =
+        frame.isValid() ? float(frame.width()) * kTwipsPerPixel : float(kAboutDesign.widthTwips);
+    const float height =
+        frame.isValid() ? float(frame.height()) * kTwipsPerPixel : float(kAboutDesign.heightTwips);
     const float screenWidth = float(Screen().width()) * kTwipsPerPixel;
     const float screenHeight = float(Screen().height()) * kTwipsPerPixel;
-    const float left = (screenWidth - float(kAboutDesign.widthTwips)) / 2;
-    const float top = (screenHeight - float(kAboutDesign.heightTwips)) / 3;
+    const float left = (screenWidth - width) / 2;
+    const float top = (screenHeight - height) / 3;
     return Screen().topLeft() + QPoint(Pixels(left), Pixels(top));
 }
 
@@ -245,7 +251,7 @@ void AboutBoxTest::placedOnTheScreen() {
     QCOMPARE(box.pos(), ExpectedCorner());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QCOMPARE(box.frameGeometry().topLeft(), ExpectedCorner());
+    QTRY_COMPARE(box.frameGeometry().topLeft(), ExpectedCorner(box.frameGeometry().size()));
 }
 
 void AboutBoxTest::opensModalAndClosesWithOk_data() {

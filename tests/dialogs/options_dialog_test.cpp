@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "conversions.h"
 #include "dialogs/frmOptions.h"
@@ -433,18 +434,28 @@ void OptionsDialogTest::centredOverTheCalculator() {
     QVERIFY(ShowCalculatorAt(calc, Screen().topLeft() + corner));
     frmOptions dialog(calc);
     // The outer frames' centres, to the nearest pixel. Until it is shown, the dialog's
-    // outer frame is as large as its client area.
+    // outer frame is as large as its client area; once the platform has framed it, the dialog
+    // is centred again on its whole frame.
     const QRect outer = calc.frameGeometry();
-    const auto centred = [](int corner, int length, int dialogLength) {
-        return Pixels(float(corner) * kTwipsPerPixel + float(length) * kTwipsPerPixel / 2 -
-                      float(dialogLength) * kTwipsPerPixel / 2);
+    const auto centred = [&](QSize dialogFrame) {
+        const auto along = [](int corner, int length, int dialogLength) {
+            return Pixels(float(corner) * kTwipsPerPixel + float(length) * kTwipsPerPixel / 2 -
+                          float(dialogLength) * kTwipsPerPixel / 2);
+        };
+        return QPoint(along(outer.left(), outer.width(), dialogFrame.width()),
+                      along(outer.top(), outer.height(), dialogFrame.height()));
     };
-    const QPoint expected(centred(outer.left(), outer.width(), dialog.width()),
-                          centred(outer.top(), outer.height(), dialog.height()));
-    QCOMPARE(dialog.pos(), expected);
+    QCOMPARE(dialog.pos(), centred(dialog.size()));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.frameGeometry().topLeft(), expected);
+    // Both outer frames as they stand once shown: the platform may have moved either.
+    const auto offCentre = [&] {
+        const QPointF offset =
+            QRectF(dialog.frameGeometry()).center() - QRectF(calc.frameGeometry()).center();
+        return std::max(std::abs(offset.x()), std::abs(offset.y()));
+    };
+    QTRY_VERIFY2(offCentre() <= 1,
+                 qPrintable(QStringLiteral("%1 px off the centre").arg(offCentre())));
 }
 
 void OptionsDialogTest::opensModalAndAfreshEachTime() {

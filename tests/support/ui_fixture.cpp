@@ -81,7 +81,8 @@ void UiFixture::watch() {
         return;
     }
     if (expectingBox_ && !seen_ && box != nullptr) {
-        seen_ = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        seen_ = SeenBox{box->windowTitle(),     box->text(),  box->icon(),
+                        box->standardButtons(), box->width(), box->font()};
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();
             return;

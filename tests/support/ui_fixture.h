@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -19,6 +20,8 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    int width = 0;
+    QFont font;
 };
 
 // What became of a modal dialog.

@@ -290,6 +290,14 @@ void CalcWindowTest::messagesAreModalWarningBoxes() {
     QTEST(box->text, "text");
     QCOMPARE(box->icon, QMessageBox::Warning);
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // Wide enough for the whole caption in a bold title font beside the frame's icon and its
+    // three buttons, each a little wider than the title's letters are high.
+    QFont title = box->font;
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int frameButtons = 4 * (metrics.height() + 4);
+    QVERIFY2(box->width >= metrics.horizontalAdvance(box->caption) + frameButtons,
+             qPrintable(QStringLiteral("%1 px wide").arg(box->width)));
 }
 
 void CalcWindowTest::shiftKeysRelabelTheKeys_data() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "about_design.h"
+#include "frame_placement.h"
 #include "window_geometry.h"
 
 namespace zentavo::ui {
@@ -83,8 +84,12 @@ frmAbout::frmAbout(QWidget* parent)
 
 void frmAbout::load() {
     applyTopMostRule();
-    // Across the middle of the whole screen and a third of the way down, wherever the
-    // calculator is.
+    new FramePlacement(*this, [this] { placeOnScreen(); });
+}
+
+// Across the middle of the whole screen and a third of the way down, wherever the
+// calculator is.
+void frmAbout::placeOnScreen() {
     const settings::ScreenTwips screen = ScreenSizeTwips();
     settings::FrameTwips frame = OuterFrameTwips(*this);
     frame.left = (screen.width - frame.width) / 2;

@@ -15,6 +15,7 @@ class frmAbout : public FixedDialog {
 
   private:
     void load();
+    void placeOnScreen();
 };
 
 // Opens a new About box, modal over the calculator, and destroys it once it is closed. The

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "frame_placement.h"
 #include "options_design.h"
 #include "preferences.h"
 #include "window_geometry.h"
@@ -64,7 +65,7 @@ frmOptions::frmOptions(QWidget& calculator)
 // as the design has it.
 void frmOptions::load(const QWidget& calculator) {
     applyTopMostRule();
-    centreOver(calculator);
+    new FramePlacement(*this, [this, &calculator] { centreOver(calculator); });
     chkOnTop_->setChecked(settings::OnTopBoxChecked());
     chkClock_->setChecked(settings::ClockBoxChecked());
     // Clearing "Save on exit" leaves "Always Same" as the one choice.
