@@ -16,6 +16,7 @@
 #include "frmCalc.h"
 #include "help_viewer.h"
 #include "key_faces.h"
+#include "number_text.h"
 #include "silent_ports.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
@@ -740,6 +741,12 @@ void CalcWindowTest::helpDocumentCoversTheCalculator() {
     }
     for (const QString& word : words) {
         QVERIFY2(text.contains(word), qPrintable(word));
+    }
+    // Each constant's value as the entry line shows it, on the line after its name.
+    for (const zentavo::PhysicalConstant& constant : zentavo::PhysicalConstants()) {
+        const QString name = QString::fromUtf8(constant.caption) + u'\n';
+        const QString value = QString::fromStdString(zentavo::FormatValue(constant.value()));
+        QVERIFY2(text.contains(name + value), qPrintable(name + value));
     }
 }
 
