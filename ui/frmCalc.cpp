@@ -63,7 +63,7 @@ frmCalc::frmCalc(QWidget* parent)
     : QWidget(parent, kWindowFlags),
       messages_(*this, [this] { refresh(); }),
       display_(*this),
-      screenReader_(display_.txtStack(1)),
+      screenReader_(*this),
       announcedMessages_(screenReader_, messages_),
       engine_(announcedMessages_, settings_),
       keys_(new KeyPad(*this)),

@@ -1,16 +1,35 @@
 #include "screen_reader.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWidget>
+#include <mutex>
 
 namespace zentavo::ui {
+namespace {
 
-ScreenReader::ScreenReader(QWidget& level1) : level1_(level1) {}
+const QString kAnnouncementName = QStringLiteral("announcement");
+
+QAccessibleInterface* AnnouncementInterface(const QString& /*className*/, QObject* object) {
+    if (object == nullptr || !object->isWidgetType() || object->objectName() != kAnnouncementName) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+}
+
+}  // namespace
+
+ScreenReader::ScreenReader(QWidget& window) : announcement_(new QWidget(&window)) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(AnnouncementInterface); });
+    announcement_->setObjectName(kAnnouncementName);
+    announcement_->setGeometry(0, 0, 0, 0);
+}
 
 void ScreenReader::Announce(const QString& text) {
-    level1_.setAccessibleDescription(text);
-    QAccessibleEvent changed(&level1_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    announcement_->setAccessibleName(text);
+    QAccessibleEvent shown(announcement_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 QString ScreenReader::LevelText(const std::string& level1) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "ports.h"
 
@@ -9,13 +10,13 @@ class QWidget;
 namespace zentavo::ui {
 
 // Tells a screen reader what a key did without moving the focus: the new level 1 after
-// every key, and the text of a message when one is shown. Qt 6.4 has no announcement
-// event, so the text becomes the accessible description of the level 1 line (whose name,
-// "Level 1", stays) and its change is reported for that line, on every key even when the
-// text is the same as before.
+// every key, and the text of a message when one is shown. Qt 6.4 has no announcement event,
+// so the window carries an announcement object without size or focus, of the notification
+// role that screen readers speak as soon as it is shown: each announcement becomes its
+// accessible name and shows it again.
 class ScreenReader {
   public:
-    explicit ScreenReader(QWidget& level1);
+    explicit ScreenReader(QWidget& window);
 
     void Announce(const QString& text);
 
@@ -23,7 +24,7 @@ class ScreenReader {
     static QString LevelText(const std::string& level1);
 
   private:
-    QWidget& level1_;
+    QWidget* announcement_;
 };
 
 // The engine's messages, announced and then shown by the sink that shows them.

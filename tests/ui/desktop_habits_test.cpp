@@ -316,15 +316,16 @@ void DesktopHabitsTest::ctrlQClosesAsOffDoes() {
     QCOMPARE(placements[0].has_value(), !stored.contains("Position"));
 }
 
-// After every key a screen reader hears the new level 1, or the message the key showed.
-// The events that carry it to the screen reader are checked on a real X server.
+// After every key a screen reader hears the new level 1, or the message the key showed, from
+// the window's announcement object; the events that carry it are checked on a real X server.
 void DesktopHabitsTest::eachKeyAnnouncesLevelOne() {
     frmCalc window;
     QVERIFY(ShowActive(window));
     QWidget& level1 = Find<QWidget>(window, "txtStack(1)");
-    const auto announced = [&] {
-        return QAccessible::queryAccessibleInterface(&level1)->text(QAccessible::Description);
-    };
+    QAccessibleInterface* announcement =
+        QAccessible::queryAccessibleInterface(&Find<QWidget>(window, "announcement"));
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    const auto announced = [&] { return announcement->text(QAccessible::Name); };
     QStringList heard;
     for (const QString key : {"cmdKeyDigit(2)", "cmdKeyEnter", "cmdKeyDigit(3)", "cmdArithmetic(3)",
                               "cmdKeyDigit(0)"}) {
