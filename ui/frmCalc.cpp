@@ -239,8 +239,8 @@ void frmCalc::paste(QClipboard::Mode mode) {
         refresh();
         return;
     }
-    messages_.showMessage(kPasteCaption,
-                          RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
+    announcedMessages_.showMessage(
+        kPasteCaption, RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
 }
 
 void frmCalc::showHelp() {
