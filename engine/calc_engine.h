@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command.h"
@@ -33,6 +34,11 @@ class CalcEngine {
     // The keyboard map: a typed character code runs the key it stands for; any other code
     // does nothing.
     void KeyBoard(int keyAscii);
+
+    // Puts a number's text into the entry line in place of what was there, as a constant
+    // does, leaving the stack and the layer alone. Only a text that fits the entry line and
+    // that ENTER reads to a finite value is taken; says whether it was.
+    bool LoadEntry(std::string_view numberText);
 
     // The clock line shows what the window's clock says.
     void SetClockLine(const std::string& text) { display_.setTop(DisplayModel::kClockLine, text); }

@@ -1,4 +1,5 @@
-// The keys that build the entry line and move numbers between it and the stack.
+// The keys that build the entry line and move numbers between it and the stack, and the
+// loading of a number's text into the entry line.
 #include "calc_engine.h"
 #include "math_routines.h"
 #include "number_text.h"
@@ -112,6 +113,19 @@ void CalcEngine::DropKey() {
         setLine(1, "");
         stackCount_ = 0;
     }
+}
+
+bool CalcEngine::LoadEntry(std::string_view numberText) {
+    if (numberText.size() > DisplayModel::kEntryCapacity) {
+        return false;
+    }
+    try {
+        static_cast<void>(StrictValue(numberText));
+    } catch (const EngineError&) {
+        return false;
+    }
+    display_.setStack(0, numberText);
+    return true;
 }
 
 void CalcEngine::PiKey() {

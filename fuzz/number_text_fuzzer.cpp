@@ -1,4 +1,6 @@
-// Feeds arbitrary bytes to the number readers, and arbitrary doubles to FormatValue.
+// Feeds arbitrary bytes to the number readers and to the paste reader, and arbitrary doubles
+// to FormatValue.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -7,9 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "display_model.h"
 #include "engine_error.h"
 #include "number_text.h"
+#include "pasted_number.h"
 
 namespace {
 
@@ -46,6 +51,29 @@ void CheckReaders(std::string_view text) {
     }
 }
 
+// Whatever the paste reader takes fits the entry line, reads back through the strict reader
+// to a finite value, and is taken again as itself.
+void CheckPaste(std::string_view text) {
+    static const std::array<zentavo::NumberConventions, 3> locales{{
+        {".", ","},
+        {",", "."},
+        {",", "\u202F"},
+    }};
+    for (const zentavo::NumberConventions& locale : locales) {
+        const auto pasted = zentavo::ReadPastedNumber(text, locale);
+        const auto* entry = std::get_if<std::string>(&pasted);
+        if (entry == nullptr) {
+            continue;
+        }
+        Check(entry->size() <= zentavo::DisplayModel::kEntryCapacity,
+              "pasted text longer than the entry line", text);
+        const auto value = Read(zentavo::StrictValue, *entry);
+        Check(value && std::isfinite(*value), "pasted text does not read back", text);
+        Check(zentavo::ReadPastedNumber(*entry, locale) == pasted, "pasted text not taken again",
+              text);
+    }
+}
+
 void CheckFormat(double x) {
     if (!std::isfinite(x)) {
         return;
@@ -68,6 +96,7 @@ void CheckFormat(double x) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckReaders(text);
+    CheckPaste(text);
     for (std::size_t at = 0; at + sizeof(double) <= size; at += sizeof(double)) {
         double x = 0;
         std::memcpy(&x, data + at, sizeof x);

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "calc_menus.h"
+#include "clipboard_numbers.h"
 #include "clock_line.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmOptions.h"
@@ -62,8 +63,10 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 frmCalc::frmCalc(QWidget* parent)
     : QWidget(parent, kWindowFlags),
       messages_(*this, [this] { refresh(); }),
-      engine_(messages_, settings_),
       display_(*this),
+      screenReader_(*this),
+      announcedMessages_(screenReader_, messages_),
+      engine_(announcedMessages_, settings_),
       keys_(new KeyPad(*this)),
       input_(new InputRouter(this)),
       mnuConstants_(BuildConstantsMenu(*this,
@@ -166,12 +169,17 @@ void frmCalc::act(WindowAction action) {
         case WindowAction::Exit:
             close();
             return;
+        case WindowAction::CopyResult:
+            return copyResult();
+        case WindowAction::Paste:
+            return paste(QClipboard::Clipboard);
     }
 }
 
 void frmCalc::run(Command command) {
     engine_.Run(command);
     refresh();
+    screenReader_.Announce(ScreenReader::LevelText(engine_.txtStack(1)));
 }
 
 void frmCalc::refresh() {
@@ -192,6 +200,27 @@ void frmCalc::copyEntryLine() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(engine_.txtStack(0)));
+}
+
+// Unlike the edit menu's Copy, which copies the entry line even when it is empty, this
+// copies what the user sees as the result and leaves the clipboard alone when there is none.
+void frmCalc::copyResult() {
+    const QString text = ResultText(display_, engine_.display());
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void frmCalc::paste(QClipboard::Mode mode) {
+    const QString pasted = ClipboardText(mode);
+    const PastedNumber number = ReadPastedNumber(pasted.toStdString(), ConventionsOf(QLocale()));
+    if (const auto* entry = std::get_if<std::string>(&number)) {
+        engine_.LoadEntry(*entry);
+        refresh();
+        return;
+    }
+    announcedMessages_.showMessage(
+        kPasteCaption, RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
 }
 
 void frmCalc::showHelp() {
@@ -228,6 +257,13 @@ void frmCalc::watchInput() {
     }
     connect(input_, &InputRouter::typed, this, [this](int code) { run({Op::Keyboard, code}); });
     connect(input_, &InputRouter::editMenuRequested, this, &frmCalc::popUpEditMenu);
+    connect(input_, &InputRouter::shortcutPressed, this, &frmCalc::act);
+    connect(input_, &InputRouter::primaryPasteRequested, this, [this] {
+        // Only X11 has a primary selection; elsewhere the middle button does nothing.
+        if (QGuiApplication::clipboard()->supportsSelection()) {
+            paste(QClipboard::Selection);
+        }
+    });
 }
 
 void frmCalc::applyTabOrder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include "calc_engine.h"
 #include "key_pad.h"
 #include "message_box_sink.h"
+#include "screen_reader.h"
 #include "stored_settings.h"
 
 class QMenu;
@@ -54,14 +56,18 @@ class frmCalc : public QWidget {
     void tickClock();
     void popUpEditMenu(QPoint globalPosition);
     void copyEntryLine();
+    void copyResult();
+    void paste(QClipboard::Mode mode);
     void showHelp();
     void watchInput();
     void applyTabOrder();
 
     MessageBoxSink messages_;
     settings::StoredSettings settings_;
-    CalcEngine engine_;
     CalcDisplay display_;
+    ScreenReader screenReader_;
+    AnnouncedMessages announcedMessages_;
+    CalcEngine engine_;
     KeyPad* keys_;
     InputRouter* input_;
     QMenu* mnuConstants_;

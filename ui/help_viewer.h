@@ -17,7 +17,7 @@ QStringList HelpSearchPaths();
 QString FindHelpFile(const QStringList& paths);
 
 // The calculator's own help window. It is not modal: the calculator goes on working
-// while it is open.
+// while it is open. Escape and Ctrl+W close it.
 class HelpViewer : public QWidget {
     Q_OBJECT
 

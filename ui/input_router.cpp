@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QWidget>
 #include <optional>
+
+#include "window_shortcuts.h"
 
 namespace zentavo::ui {
 namespace {
@@ -12,10 +15,23 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kCarriageReturn = 13;
 constexpr int kSpace = 32;
+constexpr int kDecimalPoint = '.';
+
+// The keypad's decimal key types "," on some layouts (German among them), and a "," on the
+// main keyboard is how a user whose numbers have a decimal comma writes the point.
+bool IsDecimalKey(const QKeyEvent& key) {
+    if (key.modifiers().testFlag(Qt::KeypadModifier)) {
+        return key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma;
+    }
+    return key.text() == QLatin1String(",") && QLocale().decimalPoint() == QLatin1String(",");
+}
 
 // The character code a key press types, if it types one. Tab moves the focus and is
 // left to the platform.
 std::optional<int> TypedCode(const QKeyEvent& key) {
+    if (IsDecimalKey(key)) {
+        return kDecimalPoint;
+    }
     switch (key.key()) {
         case Qt::Key_Backspace:
             return kBackspace;
@@ -57,11 +73,19 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
             emit editMenuRequested(mouse.globalPosition().toPoint());
             return true;
         }
+        if (mouse.button() == Qt::MiddleButton) {
+            emit primaryPasteRequested();
+            return true;
+        }
     }
     return false;
 }
 
 bool InputRouter::routeKey(QWidget& control, const Rule& rule, const QKeyEvent& key) {
+    if (const std::optional<WindowAction> action = ShortcutAction(key)) {
+        emit shortcutPressed(*action);
+        return true;
+    }
     const std::optional<int> code = TypedCode(key);
     if (!code) {
         return false;

@@ -12,8 +12,9 @@ class QWidget;
 namespace zentavo::ui {
 
 // Hands typed characters from the focused control to the keyboard map by the control's
-// typing rule, and reports right-button presses on the lines that have the edit menu.
-// The window itself never sees a typed character.
+// typing rule, reports the window's shortcut keys whatever the focused control, and reports
+// right- and middle-button presses on the lines that have the edit menu. The window itself
+// never sees a typed character.
 class InputRouter : public QObject {
     Q_OBJECT
 
@@ -26,6 +27,9 @@ class InputRouter : public QObject {
     // A character code for the keyboard map.
     void typed(int code);
     void editMenuRequested(QPoint globalPosition);
+    void shortcutPressed(zentavo::ui::WindowAction action);
+    // The middle button, which pastes the primary selection on X11.
+    void primaryPasteRequested();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

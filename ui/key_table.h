@@ -18,8 +18,9 @@ enum class TypingRule {
     Ignore,         // typing does nothing
 };
 
-// The keys whose work is the window's, not the engine's.
-enum class WindowAction { About, Options, Constants, Help, Exit };
+// The work that is the window's, not the engine's: that of the top-row keys and OFF, and
+// of the shortcut keys that copy a result and paste a number.
+enum class WindowAction { About, Options, Constants, Help, Exit, CopyResult, Paste };
 
 using KeyAction = std::variant<Command, WindowAction>;
 

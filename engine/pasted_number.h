@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zentavo {
+
+// How the user's locale writes numbers, in UTF-8: "," and "." for German.
+struct NumberConventions {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+};
+
+// Why a pasted text is not taken into the entry line.
+enum class PasteRefusal {
+    Empty,               // nothing but blanks
+    TooLong,             // beyond the entry line's 100 characters
+    NotOneNumber,        // words, two numbers, stray characters
+    AmbiguousSeparator,  // "1,234": a decimal or a group separator
+    NotFinite,           // "nan", "inf"
+    TooLarge,            // beyond the largest double
+};
+
+// A pasted text longer than this many bytes is refused before any of it is read.
+inline constexpr std::size_t kPasteByteLimit = 1024;
+
+// The entry line's text for a pasted number, or why there is none.
+using PastedNumber = std::variant<std::string, PasteRefusal>;
+
+// Reads text from the clipboard as one number. Blanks around it are dropped; it may carry
+// a leading "+", "-" or minus sign (U+2212), "." or the locale's decimal separator, and an
+// exponent after "E" or "e". The entry text uses "-", "." and "E" and keeps every digit, so
+// that StrictValue reads it to the value the pasted text names, which is finite.
+PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& locale);
+
+// Why a refusal refused, as a sentence for the user.
+std::string_view RefusalReason(PasteRefusal refusal);
+
+}  // namespace zentavo

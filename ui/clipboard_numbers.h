@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QClipboard>
+#include <QString>
+
+#include "pasted_number.h"
+
+class QLocale;
+
+namespace zentavo {
+class DisplayModel;
+}
+
+namespace zentavo::ui {
+
+class CalcDisplay;
+
+// What Ctrl+C copies: the selected text of a display line, else the entry line, else
+// level 1; nothing when all three are empty. The lines write numbers with "." and no group
+// separators, and so does the copy.
+QString ResultText(const CalcDisplay& display, const DisplayModel& model);
+
+// How `locale` writes numbers, for the paste reader.
+NumberConventions ConventionsOf(const QLocale& locale);
+
+// The clipboard's text in `mode`, cut just beyond what the paste reader looks at.
+QString ClipboardText(QClipboard::Mode mode);
+
+// The caption and the text of the message for a refused paste of `pasted`.
+inline constexpr const char* kPasteCaption = "Zentavo - Paste Error";
+QString RefusalMessage(const QString& pasted, PasteRefusal refusal);
+
+}  // namespace zentavo::ui

@@ -1,0 +1,34 @@
+#include "window_shortcuts.h"
+
+#include <QKeyEvent>
+#include <array>
+
+namespace zentavo::ui {
+namespace {
+
+constexpr std::array kShortcuts{
+    ShortcutSpec{Qt::CTRL | Qt::Key_C, WindowAction::CopyResult},
+    ShortcutSpec{Qt::CTRL | Qt::Key_Insert, WindowAction::CopyResult},
+    ShortcutSpec{Qt::CTRL | Qt::Key_V, WindowAction::Paste},
+    ShortcutSpec{Qt::SHIFT | Qt::Key_Insert, WindowAction::Paste},
+    ShortcutSpec{QKeyCombination(Qt::Key_F1), WindowAction::Help},
+    ShortcutSpec{Qt::CTRL | Qt::Key_Q, WindowAction::Exit},
+};
+
+}  // namespace
+
+std::span<const ShortcutSpec> WindowShortcuts() {
+    return kShortcuts;
+}
+
+std::optional<WindowAction> ShortcutAction(const QKeyEvent& key) {
+    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+    for (const ShortcutSpec& shortcut : kShortcuts) {
+        if (shortcut.keys == pressed) {
+            return shortcut.action;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zentavo::ui
