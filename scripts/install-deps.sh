@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
     desktop-file-utils appstream appstream-util groff-base
     clang libclang-rt-14-dev
-    dpkg-dev libxcb1-dev xvfb
+    dpkg-dev libxcb1-dev xvfb openbox
     time
 )
 
