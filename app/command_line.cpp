@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: zentavo [--help | --version] [Qt options]\n"
     "A desktop calculator in reverse Polish notation. Only one calculator runs at a time:\n"
-    "starting another while one runs does nothing.\n"
+    "starting another while one runs brings that one forward.\n"
     "  -h, --help  print this help and exit\n"
     "  --version   print the version and exit\n"
     "Qt's own options, such as -platform NAME, -style NAME and -display DISPLAY, are\n"

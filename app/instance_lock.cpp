@@ -1,27 +1,97 @@
 #include "instance_lock.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
 
 namespace zentavo::app {
+namespace {
+
+// A lock whose owner cannot be read is one being written only while it is this young.
+constexpr qint64 kUnreadableLockSecs = 2;
+
+// A real folder (not a link) of the user's own that no one else may enter.
+bool IsPrivateFolder(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Anything at the lock's path but a regular file of the user's own is no lock of a
+// calculator of the user's: it is removed, so that nothing blocks on it or obeys it. False
+// when it stays.
+bool ClearForeign(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(native.constData(), &status) != 0) {
+        return true;
+    }
+    if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+        return true;
+    }
+    return ::unlink(native.constData()) == 0;
+}
+
+// QLockFile takes over a lock only when its owner's process is gone, which it cannot know
+// when the owner cannot be read; with no stale time such a lock would stop every start.
+bool OwnerUnreadable(const QString& path) {
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    if (QLockFile(path).getLockInfo(&pid, &hostName, &appName)) {
+        return false;
+    }
+    const QFileInfo lock(path);
+    return lock.exists() &&
+           lock.lastModified().secsTo(QDateTime::currentDateTime()) > kUnreadableLockSecs;
+}
+
+// Removes a lock whose owner cannot be read and takes it, guarded as QLockFile guards its
+// own removal of stale locks, so that of two starts at once only one takes it.
+bool TakeOverUnreadable(QLockFile& lock, const QString& path) {
+    QLockFile removal(path + QStringLiteral(".rmlock"));
+    if (!removal.tryLock(0) || !OwnerUnreadable(path)) {
+        return false;
+    }
+    return lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
+}  // namespace
 
 QString InstanceLockPath() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) {
-        dir = QDir::tempPath();
+    const QString lockName = QStringLiteral("zentavo.lock");
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        !runtime.isEmpty() && IsPrivateFolder(runtime)) {
+        return QDir(runtime).filePath(lockName);
     }
-    return QDir(dir).filePath(QStringLiteral("zentavo.lock"));
+    const QString own =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("zentavo-%1").arg(::geteuid()));
+    ::mkdir(QFile::encodeName(own).constData(), S_IRWXU);
+    return IsPrivateFolder(own) ? QDir(own).filePath(lockName) : QString();
 }
 
 std::unique_ptr<QLockFile> ClaimSoleInstance(const QString& path) {
     auto lock = std::make_unique<QLockFile>(path);
+    if (path.isEmpty() || !ClearForeign(path)) {
+        return lock;
+    }
     // A lock is stale only when the process that took it is gone, never by its age: the
     // calculator may run for days.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
-        return nullptr;
+    if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError) {
+        return lock;
     }
-    return lock;
+    // Checked once unguarded, so that the common case, a live calculator's lock, makes no
+    // removal guard.
+    if (OwnerUnreadable(path) && TakeOverUnreadable(*lock, path)) {
+        return lock;
+    }
+    return nullptr;
 }
 
 }  // namespace zentavo::app

@@ -6,13 +6,19 @@
 
 namespace zentavo::app {
 
-// The lock file that only one running calculator of the user holds.
+// The lock file that only one running calculator of the user holds, in a folder that only
+// the user may enter: $XDG_RUNTIME_DIR when it is such a folder, else zentavo-<uid> in the
+// temporary folder, made so when missing. A folder that is a link, belongs to another user
+// or lets others in is not used. "" when there is no such folder: the calculator then runs
+// without a lock rather than obey one that someone else could plant.
 QString InstanceLockPath();
 
 // Takes the lock, or gives nothing when another running calculator holds it. A lock left
-// behind by a calculator that did not end cleanly is taken over. The lock is held for
-// as long as the returned object lives. Where no lock can be made at all (the folder is
-// missing or may not be written), the calculator runs without one rather than not at all.
+// behind by a calculator that did not end cleanly is taken over, and so is one whose owner
+// cannot be read (empty or damaged) once it is older than a lock being written can be, and
+// one that is not a regular file of the user's own. The lock is held for as long as the
+// returned object lives. Where no lock can be made at all (no path, the folder is missing or
+// may not be written), the calculator runs without one rather than not at all.
 std::unique_ptr<QLockFile> ClaimSoleInstance(const QString& path = InstanceLockPath());
 
 }  // namespace zentavo::app

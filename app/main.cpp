@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "command_line.h"
+#include "forward_request.h"
 #include "frmCalc.h"
 #include "instance_lock.h"
+#include "outside_requests.h"
 #include "platform_choice.h"
 
 int main(int argc, char* argv[]) {
@@ -16,9 +18,15 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     zentavo::app::PreferX11OnWayland();
-    // A second calculator ends at once, before it shows or reads anything.
-    const auto lock = zentavo::app::ClaimSoleInstance();
+    // Caught before the lock is taken: a second start that finds the lock asks its holder to
+    // come forward by a signal whose default action would end the holder.
+    zentavo::app::CatchOutsideRequests();
+    // A second calculator asks the first to come forward and ends at once, before it shows
+    // or reads anything.
+    const QString lockPath = zentavo::app::InstanceLockPath();
+    const auto lock = zentavo::app::ClaimSoleInstance(lockPath);
     if (!lock) {
+        zentavo::app::AskHolderForward(lockPath);
         return 0;
     }
     QApplication app(argc, argv);
@@ -30,6 +38,7 @@ int main(int argc, char* argv[]) {
     // names its folder and file itself, and the lock was named before this.
     QCoreApplication::setApplicationName(QStringLiteral("Zentavo"));
     zentavo::ui::frmCalc calc;
+    const zentavo::app::OutsideRequests requests(app, calc);
     calc.show();
     app.exec();
     return 0;

@@ -17,6 +17,7 @@
 #include "display_dump.h"
 #include "key_tokens.h"
 #include "played_messages.h"
+#include "store_leftovers.h"
 #include "stored_settings.h"
 
 namespace {
@@ -146,7 +147,12 @@ void Print(const zentavo::CalcEngine& engine, const Options& options, CheckedOut
 
 void Play(const Script& script, const Options& options, CheckedOutput& out, CheckedOutput& errors) {
     zentavo::keys::PlayedMessages messages(errors, options.json);
-    zentavo::settings::StoredSettings settings;
+    zentavo::settings::RemoveStoreLeftovers();
+    // Unlike the window, which has no one to tell, the player says when DEGRAD's angle mode
+    // could not be stored, and plays on: the mode in use is the one the key chose.
+    zentavo::settings::StoredSettings settings([&errors](const std::string& problem) {
+        errors.write("zentavo-keys: cannot store the angle mode: " + problem + "\n");
+    });
     zentavo::CalcEngine engine(messages, settings);
     engine.Load();
 

@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream appstream-util groff-base
     clang libclang-rt-14-dev
-    dpkg-dev libxcb1-dev xvfb
+    dpkg-dev libxcb1-dev xvfb openbox
     xdotool dbus-daemon python3-pyatspi at-spi2-core
     time
 )

@@ -60,8 +60,8 @@ std::optional<bool> DegreesMode() {
     return AsBoolean(ReadValue(kDecimal));
 }
 
-void StoreDegreesMode(bool degrees) {
-    WriteValue(kDecimal, BooleanText(degrees));
+WriteResult StoreDegreesMode(bool degrees) {
+    return WriteValue(kDecimal, BooleanText(degrees));
 }
 
 }  // namespace zentavo::settings

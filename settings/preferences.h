@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "settings_store.h"
+
 namespace zentavo::settings {
 
 // The calculator's stored preferences: each value is named here and nowhere else, and each
@@ -33,8 +35,8 @@ bool SavePlacementOnExit();
 void StoreSavePlacementOnExit(bool save);
 
 // "Decimal", written by the Dec/Rad key as a boolean: true for degrees. Nothing when missing
-// or unreadable.
+// or unreadable. Storing it tells whether it was stored: the key player says so when not.
 std::optional<bool> DegreesMode();
-void StoreDegreesMode(bool degrees);
+WriteResult StoreDegreesMode(bool degrees);
 
 }  // namespace zentavo::settings

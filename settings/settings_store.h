@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace zentavo::settings {
 
-// The store is the current user's own. On Windows this is HKEY_CURRENT_USER; elsewhere it is
-// the INI file QSettings keeps for organisation "Brovane", application "Zentavo" under the
-// XDG config directory: $XDG_CONFIG_HOME as it is when the process first uses the store, else
-// ~/.config.
+// The store is the current user's own: an INI file, written by QSettings, for organisation
+// "Brovane", application "Zentavo" in the configuration folder (store_location.h), as it is
+// at each call: <folder>/Brovane/Zentavo.conf.
 inline constexpr const char* kKeyPath = "Software\\Brovane\\Zentavo";
 
 // The longest stored text a read gives back, in characters.
@@ -16,6 +17,16 @@ inline constexpr std::size_t kLongestText = 1023;
 
 // Texts are UTF-8. keyPath has the form "Software\<organisation>\<application>"; a path of
 // any other form names no store: reads give the default and writes do nothing.
+
+// The file of keyPath's store; nothing when keyPath has another form or there is no
+// configuration folder.
+std::optional<QString> StoreFilePath(const std::string& keyPath);
+
+// Before any read or write the store's path is looked at: a regular file, or a symbolic link
+// that ends at one, is read and written (through the link, which stays a link); nothing there
+// is an empty store, which the first write creates; anything else (a device, a FIFO, a
+// socket, a folder, a dangling link) holds no values and is never opened, so that nothing
+// blocks on it and nothing replaces it.
 
 // The stored text of valueName, or defaultText when it is missing, cannot be read, was not
 // stored as a text, or is longer than kLongestText. A store file that is damaged only in
@@ -26,15 +37,21 @@ inline constexpr std::size_t kLongestText = 1023;
 std::string ReadSetting(const std::string& keyPath, const std::string& valueName,
                         const std::string& defaultText);
 
-// Stores text as valueName, creating the store when it is missing. A failed write is not
-// reported and leaves the stored file as it was. QSettings keeps a text it could not store
-// for the rest of the process: later reads here give it, and the first later call that finds
-// the store writable stores it.
-void WriteSetting(const std::string& keyPath, const std::string& valueName,
-                  const std::string& text);
+// What became of a write.
+struct WriteResult {
+    bool stored = false;
+    std::string problem;  // why it was not stored, for a person to read; "" when it was
+};
+
+// Stores text as valueName, creating the store when it is missing. A failed write leaves the
+// stored file as it was. QSettings keeps a text it could not store in a regular file for the
+// rest of the process: later reads here give it, and the first later call that finds the
+// store writable stores it.
+WriteResult WriteSetting(const std::string& keyPath, const std::string& valueName,
+                         const std::string& text);
 
 // The program's own value under the current user's key, "" when missing.
 std::string ReadValue(const std::string& valueName);
-void WriteValue(const std::string& valueName, const std::string& text);
+WriteResult WriteValue(const std::string& valueName, const std::string& text);
 
 }  // namespace zentavo::settings

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "ports.h"
 
 namespace zentavo::settings {
@@ -7,8 +10,17 @@ namespace zentavo::settings {
 // The engine's way to the user's stored angle mode, for the window and the key player.
 class StoredSettings : public SettingsPort {
   public:
+    // Told why, each time the angle mode could not be stored.
+    using StoreFailed = std::function<void(const std::string& problem)>;
+
+    // A failed store goes unsaid unless storeFailed is given.
+    explicit StoredSettings(StoreFailed storeFailed = nullptr);
+
     std::optional<bool> storedDegreesMode() override;
     void storeDegreesMode(bool degrees) override;
+
+  private:
+    StoreFailed storeFailed_;
 };
 
 }  // namespace zentavo::settings

@@ -22,6 +22,7 @@
 #include "input_router.h"
 #include "preferences.h"
 #include "set_top_most.h"
+#include "store_leftovers.h"
 #include "window_geometry.h"
 #include "window_icon_pixels.h"
 
@@ -97,6 +98,8 @@ frmCalc::frmCalc(QWidget* parent)
 frmCalc::~frmCalc() = default;
 
 void frmCalc::load() {
+    // What a write killed half-way left beside the store goes before the store is used.
+    settings::RemoveStoreLeftovers();
     tickClock();
     ShowClock(settings::ClockShown());
     // The stored ratios depend on the size of the outer frame; worked out again once it is

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSettings>
 
 namespace zentavo::settings::testing {
 
@@ -15,10 +14,8 @@ void StoreTest::SetUp() {
 
 void StoreTest::UseConfigHome(const QString& configHome) {
     configHome_ = configHome;
+    // The store looks XDG_CONFIG_HOME up at each read and write.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
-    // QSettings reads XDG_CONFIG_HOME once per process, when it is first used; the later
-    // tests of this process move it by hand to the same folder.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome);
 }
 
 QByteArray StoreTest::StoreFileBytes() const {
@@ -41,13 +38,13 @@ void StoreTest::WriteElsewhere(const std::string& valueName, const std::string& 
     RunHelper({"write", QString::fromStdString(valueName), QString::fromStdString(text)});
 }
 
-std::string StoreTest::RunHelper(const QStringList& arguments) const {
+std::string StoreTest::RunHelper(const QStringList& arguments, int timeoutMs) const {
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", configHome_);
     helper.setProcessEnvironment(environment);
     helper.start(ZENTAVO_STORE_HELPER, arguments);
-    const bool finished = helper.waitForFinished(30000);
+    const bool finished = helper.waitForFinished(timeoutMs);
     EXPECT_TRUE(finished && helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == 0)
         << "helper " << arguments.join(' ').toStdString() << ": "
         << helper.readAllStandardError().toStdString();

@@ -31,9 +31,11 @@ class StoreTest : public ::testing::Test {
     std::string ReadElsewhere(const std::string& valueName) const;
     void WriteElsewhere(const std::string& valueName, const std::string& text) const;
 
-  private:
-    std::string RunHelper(const QStringList& arguments) const;
+    // Runs the helper with `arguments`; its standard output. The run fails the test when the
+    // helper does not end well within `timeoutMs`.
+    std::string RunHelper(const QStringList& arguments, int timeoutMs = 30000) const;
 
+  private:
     QTemporaryDir root_;
     QString configHome_;
 };

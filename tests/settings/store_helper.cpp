@@ -1,6 +1,8 @@
 // Runs the store from a process of its own, for the tests of two programs sharing it.
 //   settings_store_helper read NAME         prints the stored text of NAME
 //   settings_store_helper write NAME TEXT   stores TEXT as NAME
+//   settings_store_helper where             prints the store's file, nothing when none
+#include <QFile>
 #include <iostream>
 #include <string_view>
 
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
         WriteValue(argv[2], argv[3]);
         return 0;
     }
-    std::cerr << "usage: settings_store_helper read NAME | write NAME TEXT\n";
+    if (command == "where" && argc == 2) {
+        std::cout << QFile::encodeName(StoreFilePath(kKeyPath).value_or(QString())).toStdString();
+        return 0;
+    }
+    std::cerr << "usage: settings_store_helper read NAME | write NAME TEXT | where\n";
     return 2;
 }

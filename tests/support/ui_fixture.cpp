@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QTest>
 #include <QWidget>
 
@@ -13,9 +12,8 @@ void UiFixture::begin() {
     config_ = std::make_unique<QTemporaryDir>();
     runtime_ = std::make_unique<QTemporaryDir>();
     QVERIFY(config_->isValid() && runtime_->isValid());
+    // The store looks XDG_CONFIG_HOME up at each read and write.
     qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-    // QSettings looks up the configuration folder once per process; this points it anew.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_->path());
     qputenv("XDG_RUNTIME_DIR", runtime_->path().toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     unexpected_.clear();

@@ -1,9 +1,17 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "instance_lock.h"
 #include "platform_choice.h"
@@ -20,6 +28,16 @@ class Calculator {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process_.setProcessEnvironment(env);
         process_.setProgram(QStringLiteral(ZENTAVO_PROGRAM));
+    }
+    // Before start(): `value` for the variable `name`, or no such variable when it is null.
+    void setVariable(const QString& name, const QString& value) {
+        QProcessEnvironment env = process_.processEnvironment();
+        if (value.isNull()) {
+            env.remove(name);
+        } else {
+            env.insert(name, value);
+        }
+        process_.setProcessEnvironment(env);
     }
     ~Calculator() {
         if (process_.state() != QProcess::NotRunning) {
@@ -48,6 +66,62 @@ QStringList Contents(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+// A file as a run that ended a while ago left it.
+void PutOldFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                             QFileDevice::FileModificationTime));
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsPrivateFolder(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & 07777) == 0700;
+}
+
+bool GiveAway(const QString& path) {
+    return ::lchown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+}
+
+// Sets environment variables for as long as it lives (a null value unsets one).
+class Variables {
+  public:
+    explicit Variables(const QList<QPair<QByteArray, QString>>& values) {
+        for (const auto& [name, value] : values) {
+            saved_.append({name, qEnvironmentVariableIsSet(name.constData())
+                                     ? std::optional(qgetenv(name.constData()))
+                                     : std::nullopt});
+            if (value.isNull()) {
+                qunsetenv(name.constData());
+            } else {
+                qputenv(name.constData(), QFile::encodeName(value));
+            }
+        }
+    }
+    ~Variables() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                qputenv(name.constData(), *value);
+            } else {
+                qunsetenv(name.constData());
+            }
+        }
+    }
+    Variables(const Variables&) = delete;
+    Variables& operator=(const Variables&) = delete;
+
+  private:
+    QList<QPair<QByteArray, std::optional<QByteArray>>> saved_;
+};
+
 // The lines of standard error in which the calculator reports arguments.
 QStringList ArgumentReports(const QByteArray& err) {
     return QString::fromUtf8(err).split(u'\n').filter(QRegularExpression("^zentavo: "));
@@ -62,6 +136,16 @@ class StartupTest : public QObject {
     void secondStartEndsAtOnce();
     void lockOfACrashedRunDoesNotBlock();
     void noLockToBeHadDoesNotBlock();
+    void unreadableLockIsTakenOver_data();
+    void unreadableLockIsTakenOver();
+    void lockNotOfTheUsersOwnIsNotObeyed_data();
+    void lockNotOfTheUsersOwnIsNotObeyed();
+    void lockIsWhereOnlyTheUserMayEnter_data();
+    void lockIsWhereOnlyTheUserMayEnter();
+    void lockPlantedByAnotherUserDoesNotStopAStart();
+    void signalsCloseLikeTheCloseBox_data();
+    void signalsCloseLikeTheCloseBox();
+    void leftoversOfACutWriteAreRemovedAtStart();
     void waylandSessionsRunOnX11_data();
     void waylandSessionsRunOnX11();
     void helpAndVersionNeedNoDisplayNorLock_data();
@@ -128,6 +212,230 @@ void StartupTest::noLockToBeHadDoesNotBlock() {
     const auto unlocked = zentavo::app::ClaimSoleInstance(runtime.filePath("gone/zentavo.lock"));
     QVERIFY(unlocked);
     QVERIFY(!unlocked->isLocked());
+}
+
+// A crash between the lock's creation and its first write, or a damaged file, leaves a lock
+// whose owner cannot be read; QLockFile with no stale time would obey it for ever.
+void StartupTest::unreadableLockIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("garbage\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x13\x37\n\x01", 6);
+    QTest::newRow("process number 0") << QByteArray("0\nzentavo\nhost\n");
+    QTest::newRow("negative process number") << QByteArray("-12\nzentavo\nhost\n");
+}
+
+void StartupTest::unreadableLockIsTakenOver() {
+    QFETCH(QByteArray, contents);
+    QTemporaryDir runtime;
+    const QString path = runtime.filePath("zentavo.lock");
+    PutOldFile(path, contents);
+    const auto lock = zentavo::app::ClaimSoleInstance(path);
+    QVERIFY(lock);
+    QVERIFY(lock->isLocked());
+    // Taken, it stops the next start again.
+    QVERIFY(!zentavo::app::ClaimSoleInstance(path));
+}
+
+// Whatever else is at the lock's path is no lock of a calculator of this user's, even when it
+// names a live process: it is set aside and the lock taken.
+void StartupTest::lockNotOfTheUsersOwnIsNotObeyed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another user's") << "another user's";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a live lock") << "link";
+}
+
+void StartupTest::lockNotOfTheUsersOwnIsNotObeyed() {
+    QFETCH(QString, kind);
+    QTemporaryDir runtime;
+    QTemporaryDir elsewhere;
+    const QString path = runtime.filePath("zentavo.lock");
+    // A live lock: this test process holds it.
+    const auto live = zentavo::app::ClaimSoleInstance(elsewhere.filePath("zentavo.lock"));
+    QVERIFY(live && live->isLocked());
+    if (kind == "another user's") {
+        if (::geteuid() != 0) {
+            QSKIP("needs root to give a file to another user");
+        }
+        PutOldFile(path, FileBytes(elsewhere.filePath("zentavo.lock")));
+        QVERIFY(GiveAway(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::link(elsewhere.filePath("zentavo.lock"), path));
+    }
+    const auto lock = zentavo::app::ClaimSoleInstance(path);
+    QVERIFY(lock);
+    QVERIFY(lock->isLocked());
+    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).ownerId(), ::geteuid());
+    QVERIFY(live->isLocked() && QFileInfo::exists(elsewhere.filePath("zentavo.lock")));
+}
+
+// The lock's folder is the runtime folder when only the user may enter it, else zentavo-<uid>
+// in the temporary folder when that is so; else there is none.
+void StartupTest::lockIsWhereOnlyTheUserMayEnter_data() {
+    QTest::addColumn<QString>("runtimeFolder");  // private, open, link or unset
+    QTest::addColumn<QString>("ownFolder");      // what is at <temp>/zentavo-<uid> before
+    QTest::addColumn<QString>("expected");       // runtime, own or none
+    QTest::newRow("private runtime folder") << "private"
+                                            << "nothing"
+                                            << "runtime";
+    QTest::newRow("no runtime folder") << "unset"
+                                       << "nothing"
+                                       << "own";
+    QTest::newRow("runtime folder open to others") << "open"
+                                                   << "nothing"
+                                                   << "own";
+    QTest::newRow("runtime folder is a link") << "link"
+                                              << "nothing"
+                                              << "own";
+    QTest::newRow("own folder made before") << "unset"
+                                            << "private"
+                                            << "own";
+    QTest::newRow("own folder of another user") << "unset"
+                                                << "another user's"
+                                                << "none";
+    QTest::newRow("own folder open to others") << "unset"
+                                               << "open"
+                                               << "none";
+    QTest::newRow("own folder is a link") << "unset"
+                                          << "link"
+                                          << "none";
+}
+
+void StartupTest::lockIsWhereOnlyTheUserMayEnter() {
+    QFETCH(QString, runtimeFolder);
+    QFETCH(QString, ownFolder);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const QString runtime = root.filePath("runtime");
+    const QString temp = root.filePath("tmp");
+    const QString own = temp + QStringLiteral("/zentavo-%1").arg(::geteuid());
+    const QString target = root.filePath("private");
+    QVERIFY(QDir().mkpath(temp) && QDir().mkpath(target));
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto makeFolder = [&](const QString& path, const QString& how) {
+        if (how == "link") {
+            return QFile::link(target, path);
+        }
+        const bool made = ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
+        if (how == "open") {
+            return made && ::chmod(QFile::encodeName(path).constData(), 0777) == 0;
+        }
+        if (how == "another user's") {
+            return made && GiveAway(path);
+        }
+        return made;
+    };
+    if (ownFolder == "another user's" && ::geteuid() != 0) {
+        QSKIP("needs root to give a folder to another user");
+    }
+    if (runtimeFolder != "unset") {
+        QVERIFY(makeFolder(runtime, runtimeFolder));
+    }
+    if (ownFolder != "nothing") {
+        QVERIFY(makeFolder(own, ownFolder));
+    }
+    const Variables variables(
+        {{"XDG_RUNTIME_DIR", runtimeFolder == "unset" ? QString() : runtime}, {"TMPDIR", temp}});
+    const QString path = zentavo::app::InstanceLockPath();
+    if (expected == "none") {
+        QCOMPARE(path, QString());
+        return;
+    }
+    const QString folder = expected == "runtime" ? runtime : own;
+    QCOMPARE(path, folder + "/zentavo.lock");
+    QVERIFY(IsPrivateFolder(folder));
+}
+
+// When no runtime folder could be had, the lock used to be /tmp/zentavo.lock, which any user
+// can make first and hold for ever.
+void StartupTest::lockPlantedByAnotherUserDoesNotStopAStart() {
+    if (::geteuid() != 0) {
+        QSKIP("needs root to plant files of another user");
+    }
+    QTemporaryDir config;
+    QTemporaryDir temp;
+    const auto live = zentavo::app::ClaimSoleInstance(temp.filePath("live.lock"));
+    QVERIFY(live && live->isLocked());
+    // What another user can make in a shared temporary folder before this user starts: a lock
+    // that names a live process, and the folder Qt would use were there no runtime folder.
+    const QString planted = temp.filePath("zentavo.lock");
+    PutOldFile(planted, FileBytes(temp.filePath("live.lock")));
+    QVERIFY(GiveAway(planted));
+    QVERIFY(QDir(temp.path()).mkdir("runtime-root") && GiveAway(temp.filePath("runtime-root")));
+
+    Calculator calculator(config.path(), QString());
+    calculator.setVariable("XDG_RUNTIME_DIR", QString());
+    calculator.setVariable("TMPDIR", temp.path());
+    calculator.process().start();
+    QVERIFY(calculator.process().waitForStarted());
+    const QString ownLock =
+        temp.filePath(QStringLiteral("zentavo-%1/zentavo.lock").arg(::geteuid()));
+    QVERIFY(WaitForLock(ownLock, calculator.process().processId()));
+    QVERIFY(!calculator.process().waitForFinished(300));
+}
+
+// SIGTERM and SIGHUP (a session's end, a terminal that goes) close the window as its close
+// box does: the placement is saved by the window's rules, the lock is let go, status 0.
+void StartupTest::signalsCloseLikeTheCloseBox_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QByteArray>("stored");  // the settings file before, "fifo" for a FIFO
+    QTest::addColumn<bool>("placementSaved");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QByteArray() << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << QByteArray() << true;
+    QTest::newRow("SIGTERM, start always at the same place")
+        << int(SIGTERM) << QByteArray("[General]\nPosition=False\n") << false;
+    // Nothing to read, nothing written, and neither blocks.
+    QTest::newRow("SIGTERM, settings file is a FIFO")
+        << int(SIGTERM) << QByteArray("fifo") << false;
+}
+
+void StartupTest::signalsCloseLikeTheCloseBox() {
+    QFETCH(int, signal);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, placementSaved);
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    const QString settingsFile = config.filePath("Brovane/Zentavo.conf");
+    QVERIFY(QDir(config.path()).mkdir("Brovane"));
+    if (stored == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(settingsFile).constData(), 0600), 0);
+    } else if (!stored.isEmpty()) {
+        PutOldFile(settingsFile, stored);
+    }
+    const QString lockFile = runtime.filePath("zentavo.lock");
+    Calculator calculator(config.path(), runtime.path());
+    calculator.process().start();
+    QVERIFY(calculator.process().waitForStarted());
+    QVERIFY(WaitForLock(lockFile, calculator.process().processId()));
+
+    QCOMPARE(::kill(static_cast<pid_t>(calculator.process().processId()), signal), 0);
+    QVERIFY(calculator.process().waitForFinished(10000));
+    QCOMPARE(calculator.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calculator.process().exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(lockFile));
+    if (stored == "fifo") {
+        QVERIFY(QFileInfo::exists(settingsFile) && !QFileInfo(settingsFile).isFile());
+        return;
+    }
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    QCOMPARE(settings.contains("Left") && settings.contains("Top"), placementSaved);
+}
+
+void StartupTest::leftoversOfACutWriteAreRemovedAtStart() {
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    QVERIFY(QDir(config.path()).mkdir("Brovane"));
+    const QString leftover = config.filePath("Brovane/Zentavo.conf.AbC123");
+    PutOldFile(leftover, "[General]\nLeft=0.5\n");
+    Calculator calculator(config.path(), runtime.path());
+    calculator.process().start();
+    QVERIFY(calculator.process().waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(leftover), 10000);
+    QVERIFY(!calculator.process().waitForFinished(100));
 }
 
 void StartupTest::waylandSessionsRunOnX11_data() {

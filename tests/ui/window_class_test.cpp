@@ -2,8 +2,6 @@
 // entry, for the entry's name and icon in a dock or task switcher, by the class in the
 // window's WM_CLASS, which the entry names as StartupWMClass. The class is the application
 // name the calculator sets, and that name must move neither the settings file nor the lock.
-#include <xcb/xcb.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -12,44 +10,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
-#include <memory>
 #include <optional>
+
+#include "x_server.h"
 
 namespace {
 
-// Xvfb on the first free display, which it names on standard output once it is ready.
-class XServer {
-  public:
-    XServer() {
-        process_.start(QStringLiteral("Xvfb"),
-                       {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-    }
-    ~XServer() {
-        process_.terminate();
-        process_.waitForFinished();
-    }
-    // ":N", or nothing when the server did not start.
-    QString display() {
-        while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
-        }
-        const QByteArray number = process_.readLine().trimmed();
-        return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-    }
-
-  private:
-    QProcess process_;
-};
-
-struct Disconnect {
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
-
-template <typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply* reply) {
-    return {reply, &std::free};
-}
+using zentavo::testing::Atom;
+using zentavo::testing::Connection;
+using zentavo::testing::Owned;
+using zentavo::testing::XServer;
 
 struct ShownWindow {
     xcb_window_t id = 0;
@@ -62,7 +32,7 @@ struct ShownWindow {
 // The top-level windows that are shown and carry a WM_CLASS (instance and class, each
 // ended by a zero byte). With no window manager, top-level windows are the root's children.
 QList<ShownWindow> ShownWindows(xcb_connection_t* x) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_window_t root = zentavo::testing::Root(x);
     const auto tree = Owned(xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr));
     QList<ShownWindow> shown;
     if (!tree) {
@@ -90,12 +60,6 @@ QList<ShownWindow> ShownWindows(xcb_connection_t* x) {
         }
     }
     return shown;
-}
-
-xcb_atom_t Atom(xcb_connection_t* x, const QByteArray& name) {
-    const auto reply = Owned(xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // What a window manager sends when the user closes a window with its close box.

@@ -1,0 +1,58 @@
+#include "store_location.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QtGlobal>
+#include <cerrno>
+#include <vector>
+
+namespace zentavo::settings {
+namespace {
+
+// The home folder in the user's account entry; "" when there is none.
+QString AccountHome() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found != nullptr && found->pw_dir != nullptr ? QFile::decodeName(found->pw_dir)
+                                                        : QString();
+}
+
+}  // namespace
+
+std::optional<QString> ConfigHome() {
+    if (const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME"); !configHome.isEmpty()) {
+        return configHome;
+    }
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) {
+        home = AccountHome();
+    }
+    if (home.isEmpty()) {
+        return std::nullopt;
+    }
+    return home + QStringLiteral("/.config");
+}
+
+FileKind KindOf(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(native.constData(), &status) != 0) {
+        return errno == ENOENT ? FileKind::Missing : FileKind::Other;
+    }
+    // A link counts for what it ends at; stat() follows the whole chain, and a link that
+    // ends nowhere is no store to write through.
+    if (S_ISLNK(status.st_mode) && ::stat(native.constData(), &status) != 0) {
+        return FileKind::Other;
+    }
+    return S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Other;
+}
+
+}  // namespace zentavo::settings

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zentavo::settings {
+
+// The folder that holds the user's configuration: $XDG_CONFIG_HOME when it is set, else
+// .config in the home folder, which is $HOME or, when that is unset, the one the user's
+// account names. Nothing when there is no home folder to be had: the program then keeps no
+// settings rather than putting them under the root folder. Looked up anew at each call.
+std::optional<QString> ConfigHome();
+
+// What a store path is, looked at before anything opens it.
+enum class FileKind {
+    Missing,  // nothing there: the first start
+    Regular,  // a regular file, or a symbolic link that ends at one
+    Other,    // a device, a FIFO, a socket, a folder, a dangling link, or unreachable
+};
+FileKind KindOf(const QString& path);
+
+}  // namespace zentavo::settings
