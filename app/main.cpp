@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <iostream>
+#include <cstdio>
 
 #include "command_line.h"
 #include "forward_request.h"
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     // --help and --version answer before anything else: without a display, and while
     // another calculator runs.
     if (const auto answer = zentavo::app::HelpOrVersionText(argc, argv)) {
-        std::cout << *answer;
+        std::fputs(answer->c_str(), stdout);
         return 0;
     }
     zentavo::app::PreferX11OnWayland();
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     // QApplication has taken Qt's own arguments out of argv; the rest mean nothing here.
-    std::cerr << zentavo::app::IgnoredArguments(argc, argv);
+    std::fputs(zentavo::app::IgnoredArguments(argc, argv).c_str(), stderr);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.brovane.Zentavo"));
     // The class of the window's X11 WM_CLASS, which the desktop entry's StartupWMClass
     // names: set here rather than left to the executable's file name. The settings store

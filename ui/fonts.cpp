@@ -5,31 +5,17 @@
 #include <QStringList>
 
 namespace zentavo::ui {
-namespace {
-
-// DejaVu Sans draws every glyph the symbol keys show; where it is missing, Qt's
-// per-glyph fallback finds another face that does.
-QFont SymbolFace() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
 
 // The design's sans face was drawn to metrics that Liberation Sans keeps (the desktop's own
 // UI face is often wider, and captions would touch their borders); without it, the desktop's
-// UI face.
-QFont SansFace() {
+// UI face. Liberation Sans also has the symbol keys' arrows, operators and pi; the one glyph
+// it lacks, the drop key's double arrow, Qt takes from the desktop's sans face, which every
+// Qt window has loaded already. One face for both keeps the start light.
+QFont ToQFont(const faces::Font& design) {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("Liberation Sans"),
                                  QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
     font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-}  // namespace
-
-QFont ToQFont(const faces::Font& design) {
-    QFont font = design.typeface == faces::Typeface::Symbol ? SymbolFace() : SansFace();
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     return font;

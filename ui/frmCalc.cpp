@@ -70,11 +70,6 @@ frmCalc::frmCalc(QWidget* parent)
       engine_(announcedMessages_, settings_),
       keys_(new KeyPad(*this)),
       input_(new InputRouter(this)),
-      mnuConstants_(BuildConstantsMenu(*this,
-                                       [this](int item) {
-                                           run({Op::Constant, item});
-                                       })),
-      menuEdit_(BuildEditMenu(*this, [this] { copyEntryLine(); })),
       Timer1_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
@@ -166,7 +161,7 @@ void frmCalc::act(WindowAction action) {
         case WindowAction::Options:
             return showOptionsDialog();
         case WindowAction::Constants:
-            return mnuConstants_->popup(QCursor::pos());
+            return constantsMenu().popup(QCursor::pos());
         case WindowAction::Help:
             return showHelp();
         case WindowAction::Exit:
@@ -195,7 +190,19 @@ void frmCalc::tickClock() {
     display_.Show(engine_.display());
 }
 
+// The menus are built when first needed: most runs never open them, and each start is
+// lighter without them.
+QMenu& frmCalc::constantsMenu() {
+    if (mnuConstants_ == nullptr) {
+        mnuConstants_ = BuildConstantsMenu(*this, [this](int item) { run({Op::Constant, item}); });
+    }
+    return *mnuConstants_;
+}
+
 void frmCalc::popUpEditMenu(QPoint globalPosition) {
+    if (menuEdit_ == nullptr) {
+        menuEdit_ = BuildEditMenu(*this, [this] { copyEntryLine(); });
+    }
     menuEdit_->popup(globalPosition);
 }
 

@@ -54,6 +54,7 @@ class frmCalc : public QWidget {
     void run(Command command);
     void refresh();
     void tickClock();
+    QMenu& constantsMenu();
     void popUpEditMenu(QPoint globalPosition);
     void copyEntryLine();
     void copyResult();
@@ -70,8 +71,8 @@ class frmCalc : public QWidget {
     CalcEngine engine_;
     KeyPad* keys_;
     InputRouter* input_;
-    QMenu* mnuConstants_;
-    QMenu* menuEdit_;
+    QMenu* mnuConstants_ = nullptr;  // built when first needed, as is the edit menu
+    QMenu* menuEdit_ = nullptr;
     QTimer* Timer1_;
     QPointer<HelpViewer> help_;
 };

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -19,8 +20,11 @@ class Player : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // A case of a table is named "Test/Case": one folder, not a folder in another.
+        std::string name = test->name();
+        std::ranges::replace(name, '/', '-');
         folder_ = std::filesystem::temp_directory_path() /
-                  ("zentavo-player-" + std::to_string(::getpid()) + "-" + test->name());
+                  ("zentavo-player-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "config");
     }

@@ -2,7 +2,6 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
-#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -456,11 +455,11 @@ void CalcWindowTest::symbolKeysHaveTheirGlyphs() {
     for (const QString name :
          {"cmdKeyDrop", "cmdShift(1)", "cmdShift(2)", "cmdArithmetic(0)", "cmdArithmetic(1)",
           "cmdArithmetic(2)", "cmdKeyPi", "cmdKeyDecimal"}) {
+        // Drawn by the key's face or by the face Qt falls back on for that one glyph.
         const QPushButton& key = Key(window, name);
-        const QRawFont face = QRawFont::fromFont(key.font());
         QCOMPARE(key.text().size(), 1);
-        QVERIFY2(face.supportsCharacter(key.text().front()),
-                 qPrintable(name + " in " + face.familyName()));
+        QVERIFY2(QFontMetrics(key.font()).inFontUcs4(key.text().front().unicode()),
+                 qPrintable(name + " in " + key.font().family()));
     }
     QCOMPARE(Key(window, "cmdArithmetic(2)").text(), QStringLiteral("\u2212"));
 }
@@ -553,11 +552,13 @@ void CalcWindowTest::rightButtonPopsUpTheEditMenu() {
     frmCalc window;
     QVERIFY(ShowActive(window));
     QTest::mouseClick(window.findChild<QWidget*>(control), button);
-    auto* menu = window.findChild<QMenu*>("menuEdit");
-    QVERIFY(menu != nullptr);
     QTest::qWait(20);
-    QCOMPARE(menu->isVisible(), popsUp);
-    menu->close();
+    // The menu is built when it first pops up.
+    auto* menu = window.findChild<QMenu*>("menuEdit");
+    QCOMPARE(menu != nullptr && menu->isVisible(), popsUp);
+    if (menu != nullptr) {
+        menu->close();
+    }
 }
 
 void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard_data() {
@@ -594,7 +595,11 @@ void CalcWindowTest::moveStackValueDoesNothing() {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     Click(window, {"cmdKeyDigit(9)", "cmdKeyEnter", "cmdKeyDigit(5)"});
     const QStringList before = Shown(window);
-    window.findChild<QMenu*>("menuEdit")->actions().at(2)->trigger();
+    QTest::mouseClick(&Line(window, "txtStack(1)"), Qt::RightButton);
+    auto* menu = window.findChild<QMenu*>("menuEdit");
+    QTRY_VERIFY(menu != nullptr && menu->isVisible());
+    menu->actions().at(2)->trigger();
+    menu->close();
     QCOMPARE(Shown(window), before);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
