@@ -46,5 +46,5 @@ awk -v fm="$floor_ms" -v fk="$floor_kb" -v cm="$calc_ms" -v ck="$calc_kb" -v n="
     printf "medians of %d runs       window mapped   resident memory\n", n
     printf "bare Qt window           %8.1f ms     %8.1f MB\n", fm, fk / 1024
     printf "Zentavo                  %8.1f ms     %8.1f MB\n", cm, ck / 1024
-    printf "ratio (target 1.25/1.2)  %8.2f        %8.2f\n", cm / fm, ck / fk
+    printf "ratio (target 1.10/1.10)  %8.2f        %8.2f\n", cm / fm, ck / fk
 }'
