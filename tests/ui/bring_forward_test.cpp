@@ -15,6 +15,7 @@ using zentavo::testing::Atom;
 using zentavo::testing::Connection;
 using zentavo::testing::Owned;
 using zentavo::testing::Root;
+using zentavo::testing::SendClientMessage;
 using zentavo::testing::XServer;
 
 // ICCCM's WM_STATE values.
@@ -48,16 +49,9 @@ QList<xcb_window_t> ManagedWindows(xcb_connection_t* x) {
 
 // What a taskbar or xdotool asks of the window manager to minimise a window (ICCCM 4.1.4).
 void AskToMinimise(xcb_connection_t* x, xcb_window_t window) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = Atom(x, "WM_CHANGE_STATE");
-    event.data.data32[0] = kIconicState;
-    xcb_send_event(x, 0, Root(x),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(x);
+    SendClientMessage(x, Root(x),
+                      XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                      window, Atom(x, "WM_CHANGE_STATE"), kIconicState);
 }
 
 }  // namespace

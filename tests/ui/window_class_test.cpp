@@ -19,6 +19,7 @@ namespace {
 using zentavo::testing::Atom;
 using zentavo::testing::Connection;
 using zentavo::testing::Owned;
+using zentavo::testing::SendClientMessage;
 using zentavo::testing::XServer;
 
 struct ShownWindow {
@@ -64,15 +65,8 @@ QList<ShownWindow> ShownWindows(xcb_connection_t* x) {
 
 // What a window manager sends when the user closes a window with its close box.
 void AskToClose(xcb_connection_t* x, xcb_window_t window) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = Atom(x, "WM_PROTOCOLS");
-    event.data.data32[0] = Atom(x, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(x);
+    SendClientMessage(x, window, XCB_EVENT_MASK_NO_EVENT, window, Atom(x, "WM_PROTOCOLS"),
+                      Atom(x, "WM_DELETE_WINDOW"), XCB_CURRENT_TIME);
 }
 
 std::optional<QByteArray> StartupWMClass() {

@@ -34,4 +34,17 @@ xcb_window_t Root(xcb_connection_t* x) {
     return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
+void SendClientMessage(xcb_connection_t* x, xcb_window_t destination, uint32_t mask,
+                       xcb_window_t window, xcb_atom_t type, uint32_t first, uint32_t second) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
+    xcb_send_event(x, 0, destination, mask, reinterpret_cast<const char*>(&event));
+    xcb_flush(x);
+}
+
 }  // namespace zentavo::testing

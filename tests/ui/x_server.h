@@ -40,4 +40,9 @@ xcb_atom_t Atom(xcb_connection_t* x, const QByteArray& name);
 
 xcb_window_t Root(xcb_connection_t* x);
 
+// A 32-bit client message of `type` about `window`, sent to `destination` for the listeners in
+// `mask`, and flushed.
+void SendClientMessage(xcb_connection_t* x, xcb_window_t destination, uint32_t mask,
+                       xcb_window_t window, xcb_atom_t type, uint32_t first, uint32_t second = 0);
+
 }  // namespace zentavo::testing
