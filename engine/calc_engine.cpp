@@ -96,7 +96,7 @@ void CalcEngine::CloseBinaryGap() {
 
 void CalcEngine::Error_Message(Message message) {
     const MessageText shown = TextOf(message);
-    messages_.showMessage("Zentavo - " + std::string(shown.title), std::string(shown.text));
+    messages_.showMessage(CaptionOf(shown.title), std::string(shown.text));
 }
 
 bool CalcEngine::showFailure(const EngineError& error) {

@@ -89,6 +89,9 @@ class CalcEngine {
     void Error_Message(Message message);
     // Shows the message a failure is reported with, if it has one; says whether it had.
     bool showFailure(const EngineError& error);
+    // Runs a key, showing the message of a failure that ends it.
+    template <typename Key>
+    void guarded(Key key);
     // The failure report of the arithmetic and function keys: after a shown failure, level 1
     // takes back the value its line shows.
     bool reportFailure(const EngineError& error);

@@ -29,6 +29,10 @@ MessageText TextOf(Message message) {
     return kMessages.at(static_cast<std::size_t>(message));
 }
 
+std::string CaptionOf(std::string_view title) {
+    return "Zentavo - " + std::string(title);
+}
+
 std::optional<Message> MessageFor(ErrorKind kind) {
     switch (kind) {
         case ErrorKind::Overflow:

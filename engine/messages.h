@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine_error.h"
@@ -27,6 +28,9 @@ struct MessageText {
 };
 
 MessageText TextOf(Message message);
+
+// The caption of a message box titled `title`: "Zentavo - DUP Error".
+std::string CaptionOf(std::string_view title);
 
 // The message a failure is reported with: "Overflow" and "Division by zero" only; the other
 // kinds end a key silently.

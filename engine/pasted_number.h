@@ -35,6 +35,9 @@ using PastedNumber = std::variant<std::string, PasteRefusal>;
 // that StrictValue reads it to the value the pasted text names, which is finite.
 PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& locale);
 
+// The title of the message that says a paste was refused.
+inline constexpr std::string_view kPasteRefusalTitle = "Paste Error";
+
 // Why a refusal refused, as a sentence for the user.
 std::string_view RefusalReason(PasteRefusal refusal);
 

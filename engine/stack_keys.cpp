@@ -31,6 +31,14 @@ void CalcEngine::ExponentKey() {
 
 // The keys below convert text before they change anything, so a text that is no number
 // leaves every line and value as it was; only an overflow is worth a message.
+template <typename Key>
+void CalcEngine::guarded(Key key) {
+    try {
+        key();
+    } catch (const EngineError& error) {
+        showFailure(error);
+    }
+}
 
 void CalcEngine::pushEntry(double value) {
     Stack_Move_Up();
@@ -40,7 +48,7 @@ void CalcEngine::pushEntry(double value) {
 }
 
 void CalcEngine::ChangeSignKey() {
-    try {
+    guarded([this] {
         if (!entry().empty()) {
             setLine(0, FormatValue(-StrictValue(entry())));
         } else if (!level(1).empty()) {
@@ -51,13 +59,11 @@ void CalcEngine::ChangeSignKey() {
         } else {
             Error_Message(Message::NegError);
         }
-    } catch (const EngineError& error) {
-        showFailure(error);
-    }
+    });
 }
 
 void CalcEngine::EnterKey() {
-    try {
+    guarded([this] {
         if (entry().empty() && !level(1).empty()) {
             Stack_Move_Up();
         } else if (!entry().empty()) {
@@ -70,13 +76,11 @@ void CalcEngine::EnterKey() {
             stackCount_ = 0;
         }
         RefreshStack();
-    } catch (const EngineError& error) {
-        showFailure(error);
-    }
+    });
 }
 
 void CalcEngine::SwapKey() {
-    try {
+    guarded([this] {
         if (entry().empty() && !level(1).empty() && !level(2).empty()) {
             const double a = LeadingValue(level(1));
             const double second = values_.at(2);
@@ -94,9 +98,7 @@ void CalcEngine::SwapKey() {
         } else {
             Error_Message(Message::SwapError);
         }
-    } catch (const EngineError& error) {
-        showFailure(error);
-    }
+    });
 }
 
 void CalcEngine::DropKey() {
@@ -129,16 +131,14 @@ bool CalcEngine::LoadEntry(std::string_view numberText) {
 }
 
 void CalcEngine::PiKey() {
-    try {
+    guarded([this] {
         if (!entry().empty()) {
             pushEntry(StrictValue(entry()));
             ++stackCount_;
             RefreshStack();
         }
         setLine(0, FormatValue(math::Pi()));
-    } catch (const EngineError& error) {
-        showFailure(error);
-    }
+    });
 }
 
 }  // namespace zentavo

@@ -74,7 +74,7 @@ nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional
     state["status"] = engine.txtTop(0);
     state["entry"] = engine.txtStack(0);
     state["levels"] = std::move(levels);
-    state["spare"] = engine.txtStack(8);
+    state["spare"] = engine.txtStack(DisplayModel::kSpareLine);
     state["count"] = engine.StackCount();
     state["values"] = engine.StackValuesElements();
     state["shift"] = ShiftName(engine.ArmedLayer());

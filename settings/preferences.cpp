@@ -28,8 +28,9 @@ bool DialogsOnTop() {
     return AsBoolean(ReadValue(kOnTop)).value_or(true);
 }
 
+// The calculator reads the same whole number, so the box needs no fallback of its own.
 bool OnTopBoxChecked() {
-    return AsCheckState(ReadValue(kOnTop)).value_or(CalculatorOnTop());
+    return CalculatorOnTop();
 }
 
 void StoreOnTop(bool onTop) {

@@ -26,8 +26,7 @@ NumberConventions ConventionsOf(const QLocale& locale);
 // The clipboard's text in `mode`, cut just beyond what the paste reader looks at.
 QString ClipboardText(QClipboard::Mode mode);
 
-// The caption and the text of the message for a refused paste of `pasted`.
-inline constexpr const char* kPasteCaption = "Zentavo - Paste Error";
+// The text of the message for a refused paste of `pasted`.
 QString RefusalMessage(const QString& pasted, PasteRefusal refusal);
 
 }  // namespace zentavo::ui

@@ -230,7 +230,8 @@ void frmCalc::paste(QClipboard::Mode mode) {
         return;
     }
     announcedMessages_.showMessage(
-        kPasteCaption, RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
+        CaptionOf(kPasteRefusalTitle),
+        RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
 }
 
 void frmCalc::showHelp() {
