@@ -18,6 +18,8 @@ scratch=$(mktemp -d)
 pids=()
 cleanup() {
     kill "${pids[@]}" 2> /dev/null || true
+    # The calculator closes on SIGTERM as on its close box, saving its placement first.
+    wait "${pids[@]}" 2> /dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
