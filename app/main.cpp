@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "calculator_window.h"
 #include "command_line.h"
 #include "forward_request.h"
-#include "frmCalc.h"
 #include "instance_lock.h"
 #include "outside_requests.h"
 #include "platform_choice.h"
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     // names: set here rather than left to the executable's file name. The settings store
     // names its folder and file itself, and the lock was named before this.
     QCoreApplication::setApplicationName(QStringLiteral("Zentavo"));
-    zentavo::ui::frmCalc calc;
+    zentavo::ui::CalculatorWindow calc;
     const zentavo::app::OutsideRequests requests(app, calc);
     calc.show();
     app.exec();

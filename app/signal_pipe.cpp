@@ -25,7 +25,7 @@ extern "C" void WriteToPipe(int number) {
 
 }  // namespace
 
-bool SignalPipe::Catch(std::initializer_list<int> numbers) {
+bool SignalPipe::catchSignals(std::initializer_list<int> numbers) {
     if (readEnd < 0) {
         std::array<int, 2> ends{};
         if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) {

@@ -16,7 +16,7 @@ class SignalPipe {
     // Meant for the start of the program, before anything can send it one of them, and
     // before the application object: a signal caught before a SignalPipe exists waits in
     // the pipe.
-    static bool Catch(std::initializer_list<int> numbers);
+    static bool catchSignals(std::initializer_list<int> numbers);
 
     // Calls `received` with each signal caught, on the event loop of the application object,
     // which must exist by now. Only one SignalPipe is to exist at a time.

@@ -85,18 +85,17 @@ CalcDisplay::CalcDisplay(QWidget& window) {
         labels_.at(spec.index) = MakeLabel(window, spec);
     }
     for (const DisplayLineSpec& spec : DisplayLines()) {
-        auto& slot =
-            spec.array == LineArray::txtStack ? stack_.at(spec.index) : top_.at(spec.index);
+        auto& slot = spec.array == LineArray::Stack ? stack_.at(spec.index) : top_.at(spec.index);
         slot = MakeLine(window, spec);
     }
     stack_[DisplayModel::kSpareLine]->hide();
 }
 
 QLineEdit& CalcDisplay::line(const DisplayLineSpec& spec) const {
-    return spec.array == LineArray::txtStack ? txtStack(spec.index) : txtTop(spec.index);
+    return spec.array == LineArray::Stack ? stackLine(spec.index) : topLine(spec.index);
 }
 
-void CalcDisplay::Show(const DisplayModel& model) {
+void CalcDisplay::show(const DisplayModel& model) {
     const auto show = [](QLineEdit& line, const std::string& text) {
         const QString shown = QString::fromStdString(text);
         if (line.text() != shown) {
@@ -113,7 +112,7 @@ void CalcDisplay::Show(const DisplayModel& model) {
     }
 }
 
-void CalcDisplay::ShowClock(bool show) {
+void CalcDisplay::showClock(bool show) {
     top_[DisplayModel::kClockLine]->setVisible(show);
     stack_[kTopLevel]->setVisible(!show);
     labels_[kTopLevelLabel]->setVisible(!show);

@@ -18,14 +18,14 @@ class CalcDisplay {
     explicit CalcDisplay(QWidget& window);
 
     // Shows the engine's lines.
-    void Show(const DisplayModel& model);
+    void show(const DisplayModel& model);
 
     // The clock line in place of level 7 and its label, or the reverse.
-    void ShowClock(bool show);
+    void showClock(bool show);
 
     QLineEdit& line(const DisplayLineSpec& spec) const;
-    QLineEdit& txtStack(int index) const { return *stack_.at(index); }
-    QLineEdit& txtTop(int index) const { return *top_.at(index); }
+    QLineEdit& stackLine(int index) const { return *stack_.at(index); }
+    QLineEdit& topLine(int index) const { return *top_.at(index); }
 
   private:
     std::array<QLineEdit*, DisplayModel::kStackLines> stack_{};

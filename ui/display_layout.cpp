@@ -15,7 +15,7 @@ constexpr int kEntryLength = DisplayModel::kEntryCapacity;
 // arrow pointer of the others.
 constexpr DisplayLineSpec Level(int n, std::string_view accessibleName) {
     const bool belowTop = n < static_cast<int>(DisplayModel::kVisibleLevels);
-    return {LineArray::txtStack,
+    return {LineArray::Stack,
             n,
             {720, 1800 - 240 * (n - 1), 3015, 225},
             belowTop ? kLevelLength : 0,
@@ -26,7 +26,7 @@ constexpr DisplayLineSpec Level(int n, std::string_view accessibleName) {
 }
 
 constexpr std::array kLines{
-    DisplayLineSpec{LineArray::txtTop,
+    DisplayLineSpec{LineArray::Top,
                     0,
                     {120, 120, 3615, 255},
                     0,
@@ -34,7 +34,7 @@ constexpr std::array kLines{
                     TypingRule::Ignore,
                     false,
                     "Status line"},
-    DisplayLineSpec{LineArray::txtStack,
+    DisplayLineSpec{LineArray::Stack,
                     8,
                     {720, 120, 3015, 225},
                     0,
@@ -43,7 +43,7 @@ constexpr std::array kLines{
                     false,
                     "Spare line"},
     DisplayLineSpec{
-        LineArray::txtTop, 1, {120, 360, 3615, 225}, 0, true, TypingRule::Ignore, false, "Clock"},
+        LineArray::Top, 1, {120, 360, 3615, 225}, 0, true, TypingRule::Ignore, false, "Clock"},
     Level(7, "Level 7"),
     Level(6, "Level 6"),
     Level(5, "Level 5"),
@@ -51,7 +51,7 @@ constexpr std::array kLines{
     Level(3, "Level 3"),
     Level(2, "Level 2"),
     Level(1, "Level 1"),
-    DisplayLineSpec{LineArray::txtStack,
+    DisplayLineSpec{LineArray::Stack,
                     0,
                     {120, 2040, 3615, 225},
                     kEntryLength,
@@ -115,7 +115,7 @@ std::span<const std::string_view> TabOrder() {
 
 QString ControlName(const DisplayLineSpec& line) {
     const auto array =
-        line.array == LineArray::txtStack ? QStringLiteral("txtStack") : QStringLiteral("txtTop");
+        line.array == LineArray::Stack ? QStringLiteral("txtStack") : QStringLiteral("txtTop");
     return QStringLiteral("%1(%2)").arg(array).arg(line.index);
 }
 

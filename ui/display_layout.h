@@ -9,7 +9,7 @@
 namespace zentavo::ui {
 
 // The two arrays of display lines.
-enum class LineArray { txtStack, txtTop };
+enum class LineArray { Stack, Top };  // txtStack and txtTop
 
 struct DisplayLineSpec {
     LineArray array;
@@ -23,7 +23,7 @@ struct DisplayLineSpec {
 };
 
 struct LevelLabelSpec {
-    int index;  // Label1(index) names level index + 1
+    int index;  // productName(index) names level index + 1
     std::string_view caption;
     TwipsRect place;
 };

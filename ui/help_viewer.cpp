@@ -44,7 +44,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     }
 }
 
-void HelpViewer::OpenContents(const QStringList& paths) {
+void HelpViewer::openContents(const QStringList& paths) {
     const QString file = FindHelpFile(paths);
     if (file.isEmpty()) {
         QString list;

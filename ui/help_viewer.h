@@ -25,7 +25,7 @@ class HelpViewer : public QWidget {
     explicit HelpViewer(QWidget* parent = nullptr);
 
     // Shows the help file at its contents, or says that it cannot be found.
-    void OpenContents(const QStringList& paths);
+    void openContents(const QStringList& paths);
 
     QTextBrowser& browser() const { return *browser_; }
 

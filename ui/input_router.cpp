@@ -53,7 +53,7 @@ std::optional<int> TypedCode(const QKeyEvent& key) {
 
 }  // namespace
 
-void InputRouter::Watch(QWidget& control, TypingRule typing, bool editMenu) {
+void InputRouter::watch(QWidget& control, TypingRule typing, bool editMenu) {
     rules_.insert(&control, {typing, editMenu});
     control.installEventFilter(this);
 }

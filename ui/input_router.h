@@ -21,7 +21,7 @@ class InputRouter : public QObject {
   public:
     using QObject::QObject;
 
-    void Watch(QWidget& control, TypingRule typing, bool editMenu = false);
+    void watch(QWidget& control, TypingRule typing, bool editMenu = false);
 
   signals:
     // A character code for the keyboard map.

@@ -55,11 +55,11 @@ KeyPad::KeyPad(QWidget& window) : QObject(&window) {
         connect(button, &QPushButton::clicked, this, [this, &spec] { emit pressed(spec); });
         keys_.push_back({&spec, button, std::nullopt});
     }
-    ShowFaces({});
+    showFaces({});
 }
 
 // Most keys never change their face, and a key is relabelled only when its face changes.
-void KeyPad::ShowFaces(const faces::FaceState& state) {
+void KeyPad::showFaces(const faces::FaceState& state) {
     for (Key& key : keys_) {
         const faces::Face face = faces::FaceOf(key.spec->face, state);
         if (key.shown != face) {

@@ -18,7 +18,7 @@ class KeyPad : public QObject {
     explicit KeyPad(QWidget& window);
 
     // Shows every key's face for the engine's present state.
-    void ShowFaces(const faces::FaceState& state);
+    void showFaces(const faces::FaceState& state);
 
     struct Key {
         const KeySpec* spec;

@@ -26,18 +26,18 @@ ScreenReader::ScreenReader(QWidget& window) : announcement_(new QWidget(&window)
     announcement_->setGeometry(0, 0, 0, 0);
 }
 
-void ScreenReader::Announce(const QString& text) {
+void ScreenReader::announce(const QString& text) {
     announcement_->setAccessibleName(text);
     QAccessibleEvent shown(announcement_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
-QString ScreenReader::LevelText(const std::string& level1) {
+QString ScreenReader::levelText(const std::string& level1) {
     return level1.empty() ? QStringLiteral("Stack empty") : QString::fromStdString(level1);
 }
 
 void AnnouncedMessages::showMessage(const std::string& caption, const std::string& text) {
-    reader_.Announce(QString::fromStdString(text));
+    reader_.announce(QString::fromStdString(text));
     shown_.showMessage(caption, text);
 }
 

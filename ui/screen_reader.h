@@ -18,10 +18,10 @@ class ScreenReader {
   public:
     explicit ScreenReader(QWidget& window);
 
-    void Announce(const QString& text);
+    void announce(const QString& text);
 
     // What is announced for level 1's text: the text, or "Stack empty".
-    static QString LevelText(const std::string& level1);
+    static QString levelText(const std::string& level1);
 
   private:
     QWidget* announcement_;

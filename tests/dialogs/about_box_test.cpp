@@ -7,19 +7,19 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "calculator_window.h"
+#include "dialogs/about_box.h"
 #include "dialogs/about_design.h"
-#include "dialogs/frmAbout.h"
 #include "fonts.h"
-#include "frmCalc.h"
 #include "key_faces.h"
 #include "stored_values.h"
 #include "twips.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
+using zentavo::ui::AboutBox;
+using zentavo::ui::CalculatorWindow;
 using zentavo::ui::ControlDesign;
-using zentavo::ui::frmAbout;
-using zentavo::ui::frmCalc;
 using zentavo::ui::kAboutDesign;
 using zentavo::ui::kTwipsPerPixel;
 using zentavo::ui::Pixels;
@@ -60,7 +60,7 @@ int PixelsOf(const QImage& image, QColor colour) {
     return count;
 }
 
-QImage Picture(const frmAbout& box) {
+QImage Picture(const AboutBox& box) {
     return Find<QLabel>(box, "Image1").pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -97,7 +97,7 @@ class AboutBoxTest : public QObject {
 };
 
 void AboutBoxTest::windowFollowsTheDesign() {
-    const frmAbout box;
+    const AboutBox box;
     QCOMPARE(box.windowTitle(), "About Zentavo");
     QCOMPARE(box.size(), QSize(Pixels(kAboutDesign.widthTwips), Pixels(kAboutDesign.heightTwips)));
     QCOMPARE(box.minimumSize(), box.size());
@@ -124,21 +124,21 @@ void AboutBoxTest::controlsFollowTheDesign_data() {
         QTest::newRow(design.name)
             << kind << QString::fromUtf8(design.caption) << ToPixels(design.place);
     };
-    row(kAboutDesign.Image1, "QLabel");
-    row(kAboutDesign.Label1, "QLabel");
-    row(kAboutDesign.Label4, "QLabel");
-    row(kAboutDesign.Text1[1], "QLineEdit");
-    row(kAboutDesign.Text1[0], "QLineEdit");
+    row(kAboutDesign.picture, "QLabel");
+    row(kAboutDesign.productName, "QLabel");
+    row(kAboutDesign.version, "QLabel");
+    row(kAboutDesign.addresses[1], "QLineEdit");
+    row(kAboutDesign.addresses[0], "QLineEdit");
     // A line one pixel high that ends before its end point.
-    const QPoint from = ToPixels(kAboutDesign.Line1.from);
-    QTest::newRow(kAboutDesign.Line1.name)
+    const QPoint from = ToPixels(kAboutDesign.rule.from);
+    QTest::newRow(kAboutDesign.rule.name)
         << "QFrame" << QString()
-        << QRect(from, QSize(ToPixels(kAboutDesign.Line1.to).x() - from.x(), 1));
-    row(kAboutDesign.cmdOK, "QPushButton");
+        << QRect(from, QSize(ToPixels(kAboutDesign.rule.to).x() - from.x(), 1));
+    row(kAboutDesign.okButton, "QPushButton");
 }
 
 void AboutBoxTest::controlsFollowTheDesign() {
-    const frmAbout box;
+    const AboutBox box;
     const QWidget& control = Find<QWidget>(box, QTest::currentDataTag());
     QTEST(QString::fromLatin1(control.metaObject()->className()), "kind");
     QTEST(control.property("text").toString(), "text");
@@ -153,14 +153,14 @@ void AboutBoxTest::fontsFollowTheDesign() {
     QFont large = desktop;
     large.setPointSizeF(11);
     QApplication::setFont(large);
-    frmCalc calc;
-    const frmAbout box(&calc);
+    CalculatorWindow calc;
+    const AboutBox box(&calc);
     QApplication::setFont(desktop);
     const QFont design = zentavo::ui::ToQFont(zentavo::faces::kDialogFont);
     QCOMPARE(box.font(), design);
     const QFont label1 = Find<QLabel>(box, "Label1").font();
-    QCOMPARE(label1.pointSizeF(), kAboutDesign.Label1Font.points);
-    QCOMPARE(label1.bold(), kAboutDesign.Label1Font.bold);
+    QCOMPARE(label1.pointSizeF(), kAboutDesign.productNameFont.points);
+    QCOMPARE(label1.bold(), kAboutDesign.productNameFont.bold);
     QCOMPARE(label1.styleHint(), QFont::SansSerif);
     for (const QString& name : QStringList{"Label4", "Text1(0)", "Text1(1)", "cmdOK"}) {
         QVERIFY2(Find<QWidget>(box, name).font() == design, qPrintable(name));
@@ -169,13 +169,13 @@ void AboutBoxTest::fontsFollowTheDesign() {
 
 void AboutBoxTest::textBoxesAreLockedAndGrey_data() {
     QTest::addColumn<QString>("text");
-    for (const ControlDesign& design : kAboutDesign.Text1) {
+    for (const ControlDesign& design : kAboutDesign.addresses) {
         QTest::newRow(design.name) << QString::fromUtf8(design.caption);
     }
 }
 
 void AboutBoxTest::textBoxesAreLockedAndGrey() {
-    frmAbout box;
+    AboutBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QLineEdit& text = Find<QLineEdit>(box, QTest::currentDataTag());
@@ -189,7 +189,7 @@ void AboutBoxTest::textBoxesAreLockedAndGrey() {
 }
 
 void AboutBoxTest::lineIsBlack() {
-    const frmAbout box;
+    const AboutBox box;
     const auto& line = Find<QFrame>(box, "Line1");
     QCOMPARE(line.frameShape(), QFrame::HLine);
     QCOMPARE(line.frameShadow(), QFrame::Plain);
@@ -198,7 +198,7 @@ void AboutBoxTest::lineIsBlack() {
 }
 
 void AboutBoxTest::pictureShowsTheCalculator() {
-    const frmAbout box;
+    const AboutBox box;
     const QPixmap pixmap = Find<QLabel>(box, "Image1").pixmap();
     QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(32, 32));
     const QImage picture = Picture(box);
@@ -209,7 +209,7 @@ void AboutBoxTest::pictureShowsTheCalculator() {
 }
 
 void AboutBoxTest::tabOrderFollowsTheDesign() {
-    frmAbout box;
+    AboutBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.focusWidget(), &Find<QWidget>(box, "cmdOK"));
@@ -233,7 +233,7 @@ void AboutBoxTest::topMostRule_data() {
 void AboutBoxTest::topMostRule() {
     QFETCH(Stored, stored);
     Store(stored);
-    const frmAbout box;
+    const AboutBox box;
     QTEST(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), "topMost");
 }
 
@@ -245,9 +245,9 @@ void AboutBoxTest::placedOnTheScreen_data() {
 
 void AboutBoxTest::placedOnTheScreen() {
     QFETCH(QPoint, calculator);
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, Screen().topLeft() + calculator));
-    frmAbout box(&calc);
+    AboutBox box(&calc);
     QCOMPARE(box.pos(), ExpectedCorner());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -265,14 +265,14 @@ void AboutBoxTest::opensModalAndClosesWithOk_data() {
 void AboutBoxTest::opensModalAndClosesWithOk() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     QPointer<QDialog> opened;
     const ModalRun run = fixture_.whileOpen(
         [&] { zentavo::ui::ShowAboutBox(calc); },
         [&](QDialog& box) {
             opened = &box;
-            QVERIFY(qobject_cast<frmAbout*>(&box) != nullptr);
+            QVERIFY(qobject_cast<AboutBox*>(&box) != nullptr);
             QCOMPARE(box.windowModality(), Qt::ApplicationModal);
             QCOMPARE(box.parentWidget(), &calc);
             auto& ok = Find<QPushButton>(box, "cmdOK");
@@ -292,7 +292,7 @@ void AboutBoxTest::opensModalAndClosesWithOk() {
 }
 
 void AboutBoxTest::escapeLeavesItOpen() {
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run =
         fixture_.whileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
@@ -306,7 +306,7 @@ void AboutBoxTest::escapeLeavesItOpen() {
 }
 
 void AboutBoxTest::closesWithTheCalculator() {
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     QPointer<QDialog> opened;
     const ModalRun run = fixture_.whileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
@@ -320,12 +320,12 @@ void AboutBoxTest::closesWithTheCalculator() {
 }
 
 void AboutBoxTest::aboutKeyOpensIt() {
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run = fixture_.whileOpen(
         [&] { QTest::mouseClick(&Find<QPushButton>(calc, "cmdFunc(1)"), Qt::LeftButton); },
         [&](QDialog& box) {
-            QVERIFY(qobject_cast<frmAbout*>(&box) != nullptr);
+            QVERIFY(qobject_cast<AboutBox*>(&box) != nullptr);
             QTest::mouseClick(&Find<QPushButton>(box, "cmdOK"), Qt::LeftButton);
         });
     QVERIFY(run.opened && !run.leftOpen);

@@ -11,20 +11,20 @@
 #include <QTest>
 #include <cmath>
 
+#include "calculator_window.h"
 #include "conversions.h"
-#include "dialogs/frmOptions.h"
 #include "dialogs/options_design.h"
-#include "frmCalc.h"
+#include "dialogs/options_dialog.h"
 #include "stored_values.h"
 #include "twips.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
+using zentavo::ui::CalculatorWindow;
 using zentavo::ui::ControlDesign;
-using zentavo::ui::frmCalc;
-using zentavo::ui::frmOptions;
 using zentavo::ui::kOptionsDesign;
 using zentavo::ui::kTwipsPerPixel;
+using zentavo::ui::OptionsDialog;
 using zentavo::ui::Pixels;
 using zentavo::ui::ToPixels;
 using namespace zentavo::testing;
@@ -39,17 +39,17 @@ bool NearGrey(QColor colour) {
 }
 
 // The calculator opens the dialog through its Options key, and acts on what it reports.
-void PressOptions(const frmCalc& calc) {
+void PressOptions(const CalculatorWindow& calc) {
     Click(calc, {"cmdFunc(2)"});
 }
 
-bool ClockShown(const frmCalc& calc) {
+bool ClockShown(const CalculatorWindow& calc) {
     return Find<QLineEdit>(calc, "txtTop(1)").isVisible() &&
            !Find<QLineEdit>(calc, "txtStack(7)").isVisible() &&
            !Find<QLabel>(calc, "Label1(6)").isVisible();
 }
 
-bool LevelSevenShown(const frmCalc& calc) {
+bool LevelSevenShown(const CalculatorWindow& calc) {
     return !Find<QLineEdit>(calc, "txtTop(1)").isVisible() &&
            Find<QLineEdit>(calc, "txtStack(7)").isVisible() &&
            Find<QLabel>(calc, "Label1(6)").isVisible();
@@ -110,8 +110,8 @@ class OptionsDialogTest : public QObject {
 };
 
 void OptionsDialogTest::windowFollowsTheDesign() {
-    frmCalc calc;
-    frmOptions dialog(calc);
+    CalculatorWindow calc;
+    OptionsDialog dialog(calc);
     QCOMPARE(dialog.windowTitle(), "Options");
     QCOMPARE(dialog.size(),
              QSize(Pixels(kOptionsDesign.widthTwips), Pixels(kOptionsDesign.heightTwips)));
@@ -151,19 +151,19 @@ void OptionsDialogTest::controlsFollowTheDesign_data() {
         QTest::newRow(design.name) << kind << QString::fromUtf8(design.caption) << container
                                    << ToPixels(design.place) << enabled;
     };
-    row(kOptionsDesign.chkOnTop, "QCheckBox", "frmOptions");
-    row(kOptionsDesign.chkClock, "QCheckBox", "frmOptions");
+    row(kOptionsDesign.onTopBox, "QCheckBox", "frmOptions");
+    row(kOptionsDesign.clockBox, "QCheckBox", "frmOptions");
     row(kOptionsDesign.frame, "QGroupBox", "frmOptions");
-    row(kOptionsDesign.optbuttStartPos[0], "QRadioButton", "frame");
-    row(kOptionsDesign.optbuttStartPos[1], "QRadioButton", "frame");
-    row(kOptionsDesign.cmdSetNow, "QPushButton", "frame", false);
-    row(kOptionsDesign.cmdOk, "QPushButton", "frmOptions");
-    row(kOptionsDesign.Command3, "QPushButton", "frmOptions");
+    row(kOptionsDesign.startPositionButtons[0], "QRadioButton", "frame");
+    row(kOptionsDesign.startPositionButtons[1], "QRadioButton", "frame");
+    row(kOptionsDesign.setNowButton, "QPushButton", "frame", false);
+    row(kOptionsDesign.okButton, "QPushButton", "frmOptions");
+    row(kOptionsDesign.cancelButton, "QPushButton", "frmOptions");
 }
 
 void OptionsDialogTest::controlsFollowTheDesign() {
-    frmCalc calc;
-    const frmOptions dialog(calc);
+    CalculatorWindow calc;
+    const OptionsDialog dialog(calc);
     const QWidget& control = Find<QWidget>(dialog, QTest::currentDataTag());
     QTEST(QString::fromLatin1(control.metaObject()->className()), "kind");
     const auto* frame = qobject_cast<const QGroupBox*>(&control);
@@ -175,8 +175,8 @@ void OptionsDialogTest::controlsFollowTheDesign() {
 }
 
 void OptionsDialogTest::tabOrderFollowsTheDesign() {
-    frmCalc calc;
-    frmOptions dialog(calc);
+    CalculatorWindow calc;
+    OptionsDialog dialog(calc);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.focusWidget(), &Find<QWidget>(dialog, "chkOnTop"));
@@ -225,8 +225,8 @@ void OptionsDialogTest::loadingTakesTheStoredStates() {
     QFETCH(Stored, stored);
     QFETCH(bool, saveOnExit);
     Store(stored);
-    frmCalc calc;
-    const frmOptions dialog(calc);
+    CalculatorWindow calc;
+    const OptionsDialog dialog(calc);
     QTEST(TopMost(dialog), "topMost");
     QTEST(Button(dialog, "chkOnTop").isChecked(), "onTop");
     QTEST(Button(dialog, "chkClock").isChecked(), "clock");
@@ -237,8 +237,8 @@ void OptionsDialogTest::loadingTakesTheStoredStates() {
 }
 
 void OptionsDialogTest::optionButtonsSwitchSetNow() {
-    frmCalc calc;
-    frmOptions dialog(calc);
+    CalculatorWindow calc;
+    OptionsDialog dialog(calc);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QAbstractButton& setNow = Button(dialog, "cmdSetNow");
@@ -292,7 +292,7 @@ void OptionsDialogTest::okStoresAndApplies() {
     QFETCH(QStringList, clicks);
     QFETCH(bool, clockShown);
     Store(stored);
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
                                             [&](QDialog& dialog) {
@@ -309,7 +309,7 @@ void OptionsDialogTest::okStoresAndApplies() {
 
 void OptionsDialogTest::setNowStoresThePlacementAtOnce() {
     Store({{"Position", "False"}});
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const QRect frame = calc.frameGeometry().translated(-Screen().topLeft());
     const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
@@ -335,12 +335,12 @@ void OptionsDialogTest::setNowStoresThePlacementAtOnce() {
 // still open; the placement Set Now asks for is the calculator's to store.
 void OptionsDialogTest::reportsWhatTheUserChose() {
     QWidget calculator;
-    frmOptions dialog(calculator);
-    QSignalSpy setNow(&dialog, &frmOptions::setNowPressed);
-    QSignalSpy chosen(&dialog, &frmOptions::choicesAccepted);
+    OptionsDialog dialog(calculator);
+    QSignalSpy setNow(&dialog, &OptionsDialog::setNowPressed);
+    QSignalSpy chosen(&dialog, &OptionsDialog::choicesAccepted);
     Stored storedWhenReported;
     bool openWhenReported = false;
-    connect(&dialog, &frmOptions::choicesAccepted, &dialog, [&] {
+    connect(&dialog, &OptionsDialog::choicesAccepted, &dialog, [&] {
         storedWhenReported = StoredNow();
         openWhenReported = dialog.isVisible();
     });
@@ -368,7 +368,7 @@ void OptionsDialogTest::closingWithoutOkStoresNothing_data() {
 
 void OptionsDialogTest::closingWithoutOkStoresNothing() {
     QFETCH(bool, closeBox);
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run = fixture_.whileOpen(
         [&] { PressOptions(calc); },
@@ -403,7 +403,7 @@ void OptionsDialogTest::keyboardHasNoDefaultOrCancelButton() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     Store({{"Position", "False"}});
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
                                             [&](QDialog& dialog) {
@@ -430,9 +430,9 @@ void OptionsDialogTest::centredOverTheCalculator_data() {
 
 void OptionsDialogTest::centredOverTheCalculator() {
     QFETCH(QPoint, corner);
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, Screen().topLeft() + corner));
-    frmOptions dialog(calc);
+    OptionsDialog dialog(calc);
     // The outer frames' centres, to the nearest pixel. Until it is shown, the dialog's
     // outer frame is as large as its client area; once the platform has framed it, the dialog
     // is centred again on its whole frame.
@@ -459,7 +459,7 @@ void OptionsDialogTest::centredOverTheCalculator() {
 }
 
 void OptionsDialogTest::opensModalAndAfreshEachTime() {
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     QWidget& seven = Find<QWidget>(calc, "cmdKeyDigit(7)");
     const QPoint sevenAt = seven.mapTo(&calc, seven.rect().center());
@@ -471,7 +471,7 @@ void OptionsDialogTest::opensModalAndAfreshEachTime() {
     const auto open = [&] { PressOptions(calc); };
     const auto lookAndCancel = [&](QDialog& dialog) {
         opened = &dialog;
-        QVERIFY(qobject_cast<frmOptions*>(&dialog) != nullptr);
+        QVERIFY(qobject_cast<OptionsDialog*>(&dialog) != nullptr);
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
         QCOMPARE(dialog.parentWidget(), &calc);
         // A click that reaches the calculator through the platform finds it blocked.
@@ -492,12 +492,12 @@ void OptionsDialogTest::opensModalAndAfreshEachTime() {
 }
 
 void OptionsDialogTest::optionsKeyOpensIt() {
-    frmCalc calc;
+    CalculatorWindow calc;
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run =
         fixture_.whileOpen([&] { Click(calc, {"cmdFunc(2)"}); },
                            [&](QDialog& dialog) {
-                               QVERIFY(qobject_cast<frmOptions*>(&dialog) != nullptr);
+                               QVERIFY(qobject_cast<OptionsDialog*>(&dialog) != nullptr);
                                Click(dialog, {"Command3"});
                            });
     QVERIFY(run.opened && !run.leftOpen);

@@ -8,11 +8,11 @@
 #include <QTimer>
 
 #include "calc_engine.h"
+#include "calculator_window.h"
 #include "clock_line.h"
 #include "constants.h"
-#include "dialogs/frmOptions.h"
+#include "dialogs/options_dialog.h"
 #include "display_layout.h"
-#include "frmCalc.h"
 #include "help_viewer.h"
 #include "key_faces.h"
 #include "number_text.h"
@@ -23,7 +23,7 @@
 using zentavo::CalcEngine;
 using zentavo::Command;
 using zentavo::Op;
-using zentavo::ui::frmCalc;
+using zentavo::ui::CalculatorWindow;
 using namespace zentavo::testing;
 
 Q_DECLARE_METATYPE(zentavo::Command)
@@ -160,7 +160,7 @@ void CalcWindowTest::eachKeyRunsItsOperation() {
     }
     expected.Run(command);
 
-    frmCalc window;
+    CalculatorWindow window;
     Click(window,
           {"cmdKeyDigit(6)", "cmdKeyEnter", "cmdKeyDigit(2)", "cmdKeyEnter", "cmdKeyDigit(3)"});
     Click(window, {key});
@@ -242,7 +242,7 @@ void CalcWindowTest::typingFollowsTheFocusRules_data() {
 void CalcWindowTest::typingFollowsTheFocusRules() {
     QFETCH(QString, focus);
     QFETCH(QString, typed);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(3)", "cmdKeyEnter"});
     QWidget* control = window.findChild<QWidget*>(focus);
@@ -281,7 +281,7 @@ void CalcWindowTest::messagesAreModalWarningBoxes_data() {
 void CalcWindowTest::messagesAreModalWarningBoxes() {
     QFETCH(QStringList, before);
     QFETCH(QString, key);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Click(window, before);
     const std::optional<SeenBox> box = fixture_.expectBox([&] { Click(window, {key}); });
@@ -328,7 +328,7 @@ void CalcWindowTest::shiftKeysRelabelTheKeys_data() {
 void CalcWindowTest::shiftKeysRelabelTheKeys() {
     QFETCH(QStringList, shifts);
     QFETCH(QStringList, captions);
-    frmCalc window;
+    CalculatorWindow window;
     Click(window, shifts);
     QStringList shown;
     for (int i = 0; i <= 5; ++i) {
@@ -343,7 +343,7 @@ void CalcWindowTest::shiftKeysRelabelTheKeys() {
 }
 
 void CalcWindowTest::windowIsFixedAndMinimisable() {
-    frmCalc window;
+    CalculatorWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Zentavo"));
     QCOMPARE(window.size(), QSize(258, 382));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -357,7 +357,7 @@ void CalcWindowTest::windowIsFixedAndMinimisable() {
 }
 
 void CalcWindowTest::controlsLieInsideTheWindowApart() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     const QList<QPushButton*> keys = window.findChildren<QPushButton*>();
     QCOMPARE(keys.size(), 35);
@@ -399,12 +399,12 @@ void CalcWindowTest::keysStandWhereDesigned_data() {
 
 void CalcWindowTest::keysStandWhereDesigned() {
     QFETCH(QString, key);
-    frmCalc window;
+    CalculatorWindow window;
     QTEST(Key(window, key).geometry(), "pixels");
 }
 
 void CalcWindowTest::displayLinesAreLockedWhiteAndBlack() {
-    frmCalc window;
+    CalculatorWindow window;
     for (const QString name :
          {"txtTop(0)", "txtTop(1)", "txtStack(0)", "txtStack(1)", "txtStack(6)", "txtStack(7)"}) {
         const QLineEdit& line = Line(window, name);
@@ -423,7 +423,7 @@ void CalcWindowTest::displayLinesAreLockedWhiteAndBlack() {
 
 // Each line of the two frames is a strip as thick as the design's pen, over both its ends.
 void CalcWindowTest::frameLinesAreFourPixelsWide() {
-    frmCalc window;
+    CalculatorWindow window;
     for (const zentavo::ui::FrameLineSpec& spec : zentavo::ui::FrameLines()) {
         const QString name = QString::fromUtf8(spec.control.data(), qsizetype(spec.control.size()));
         const QRect strip = Find<QWidget>(window, name).geometry();
@@ -436,7 +436,7 @@ void CalcWindowTest::frameLinesAreFourPixelsWide() {
 }
 
 void CalcWindowTest::spareLineIsNeverVisible() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     for (int value = 1; value <= 9; ++value) {
         Click(window, {QStringLiteral("cmdKeyDigit(%1)").arg(value), "cmdKeyEnter"});
@@ -450,7 +450,7 @@ void CalcWindowTest::spareLineIsNeverVisible() {
 }
 
 void CalcWindowTest::symbolKeysHaveTheirGlyphs() {
-    frmCalc window;
+    CalculatorWindow window;
     Click(window, {"cmdShift(1)", "cmdShift(1)"});
     for (const QString name :
          {"cmdKeyDrop", "cmdShift(1)", "cmdShift(2)", "cmdArithmetic(0)", "cmdArithmetic(1)",
@@ -465,14 +465,14 @@ void CalcWindowTest::symbolKeysHaveTheirGlyphs() {
 }
 
 void CalcWindowTest::onlyTheHelpKeyOfTheTopRowIsBold() {
-    frmCalc window;
+    CalculatorWindow window;
     for (int index = 0; index <= 4; ++index) {
         QCOMPARE(Key(window, QStringLiteral("cmdFunc(%1)").arg(index)).font().bold(), index == 4);
     }
 }
 
 void CalcWindowTest::everyKeyHasAnAccessibleName() {
-    frmCalc window;
+    CalculatorWindow window;
     for (const QPushButton* key : window.findChildren<QPushButton*>()) {
         QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->objectName()));
     }
@@ -484,7 +484,7 @@ void CalcWindowTest::everyKeyHasAnAccessibleName() {
 // Tab goes through the controls of the design's tab list that can take the focus, in the
 // list's order, and comes back to the first; every key and every line shown is on the way.
 void CalcWindowTest::tabOrderFollowsTheDesign() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QStringList expected;
     for (const std::string_view name : zentavo::ui::TabOrder()) {
@@ -513,7 +513,7 @@ void CalcWindowTest::tabOrderFollowsTheDesign() {
 }
 
 void CalcWindowTest::constantsKeyPopsUpTheConstants() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(1)", "cmdKeyDigit(2)"});
     Click(window, {"cmdFunc(3)"});
@@ -549,7 +549,7 @@ void CalcWindowTest::rightButtonPopsUpTheEditMenu() {
     QFETCH(QString, control);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, popsUp);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QTest::mouseClick(window.findChild<QWidget*>(control), button);
     QTest::qWait(20);
@@ -574,7 +574,7 @@ void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard_data() {
 
 void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard() {
     QFETCH(QStringList, keys);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
     Click(window, keys);
@@ -590,7 +590,7 @@ void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard() {
 }
 
 void CalcWindowTest::moveStackValueDoesNothing() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     Click(window, {"cmdKeyDigit(9)", "cmdKeyEnter", "cmdKeyDigit(5)"});
@@ -605,7 +605,7 @@ void CalcWindowTest::moveStackValueDoesNothing() {
 }
 
 void CalcWindowTest::clockLineReplacesLevelSeven() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     auto* timer = window.findChild<QTimer*>("Timer1");
     QVERIFY(timer != nullptr);
@@ -617,7 +617,7 @@ void CalcWindowTest::clockLineReplacesLevelSeven() {
     QVERIFY(!timer->isActive());
 
     const QDateTime before = QDateTime::currentDateTime();
-    window.ShowClock(true);
+    window.showClock(true);
     const QDateTime after = QDateTime::currentDateTime();
     QVERIFY(clock.isVisible() && !level7.isVisible() && !label7.isVisible());
     QVERIFY(timer->isActive());
@@ -629,7 +629,7 @@ void CalcWindowTest::clockLineReplacesLevelSeven() {
     for (int value = 1; value <= 7; ++value) {
         Click(window, {QStringLiteral("cmdKeyDigit(%1)").arg(value), "cmdKeyEnter"});
     }
-    window.ShowClock(false);
+    window.showClock(false);
     QVERIFY(!clock.isVisible() && level7.isVisible() && label7.isVisible());
     QVERIFY(!timer->isActive());
     QCOMPARE(level7.text(), QStringLiteral("1"));
@@ -676,14 +676,14 @@ void CalcWindowTest::timeZoneFieldsLeaveTheFormat() {
 }
 
 void CalcWindowTest::offClosesTheWindow() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Click(window, {"cmdExit"});
     QVERIFY(!window.isVisible());
 }
 
 void CalcWindowTest::helpKeyOpensANonModalViewer() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Click(window, {"cmdFunc(4)"});
     auto* viewer = window.findChild<zentavo::ui::HelpViewer*>();
@@ -712,7 +712,7 @@ void CalcWindowTest::helpViewerShowsTheFileItFinds() {
     const QStringList paths{dir.filePath("missing/rpnhelp.html"), file};
     QCOMPARE(zentavo::ui::FindHelpFile(paths), file);
     zentavo::ui::HelpViewer viewer;
-    viewer.OpenContents(paths);
+    viewer.openContents(paths);
     QCOMPARE(viewer.browser().source(), QUrl::fromLocalFile(file));
     QVERIFY(viewer.browser().toPlainText().contains("Press ENTER."));
 }
@@ -729,7 +729,7 @@ void CalcWindowTest::helpDocumentCoversTheCalculator() {
                       "Dec",    "Rad",    "options", "About", "Constants", "\u21D0",
                       "\u2190", "\u2192", "\u03C0",  "Copy",  "Backspace"};
     QWidget calculator;
-    const zentavo::ui::frmOptions options(calculator);
+    const zentavo::ui::OptionsDialog options(calculator);
     for (const QAbstractButton* button : options.findChildren<QAbstractButton*>()) {
         words << button->text();
     }

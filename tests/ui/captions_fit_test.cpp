@@ -12,8 +12,8 @@
 #include <QStyleOption>
 #include <QTest>
 
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmOptions.h"
+#include "dialogs/about_box.h"
+#include "dialogs/options_dialog.h"
 #include "fonts.h"
 #include "key_faces.h"
 #include "key_table.h"
@@ -147,8 +147,8 @@ void CaptionsFitTest::dialogCaptionsFit() {
     large.setPointSizeF(desktopPoints);
     QApplication::setFont(large);
     QWidget calculator;
-    const ui::frmOptions options(calculator);
-    const ui::frmAbout about(&calculator);
+    const ui::OptionsDialog options(calculator);
+    const ui::AboutBox about(&calculator);
     QApplication::setFont(desktop);
     const QStringList overflows = DialogOverflows(options) + DialogOverflows(about);
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QStringLiteral("; "))));

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmOptions.h"
-#include "frmCalc.h"
+#include "calculator_window.h"
+#include "dialogs/about_box.h"
+#include "dialogs/options_dialog.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -123,9 +123,9 @@ void ContrastTest::everyTextReads() {
     if (dark) {
         QApplication::setPalette(DarkPalette());
     }
-    zentavo::ui::frmCalc calculator;
-    const zentavo::ui::frmOptions options(calculator);
-    const zentavo::ui::frmAbout about(&calculator);
+    zentavo::ui::CalculatorWindow calculator;
+    const zentavo::ui::OptionsDialog options(calculator);
+    const zentavo::ui::AboutBox about(&calculator);
     const QStringList unreadable = Unreadable(calculator) + Unreadable(options) + Unreadable(about);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
 }

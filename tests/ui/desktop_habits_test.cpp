@@ -9,13 +9,13 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "frmCalc.h"
+#include "calculator_window.h"
 #include "help_viewer.h"
 #include "stored_values.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
-using zentavo::ui::frmCalc;
+using zentavo::ui::CalculatorWindow;
 using namespace zentavo::testing;
 
 namespace {
@@ -109,7 +109,7 @@ void DesktopHabitsTest::copyTakesTheResult() {
     QFETCH(QString, selectIn);
     QFETCH(QString, focus);
     QFETCH(QKeySequence, copy);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
     Click(window, keys);
@@ -156,7 +156,7 @@ void DesktopHabitsTest::pasteLoadsOneNumber() {
     QFETCH(QLocale, locale);
     QFETCH(QKeySequence, paste);
     QLocale::setDefault(locale);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(7)", "cmdKeyEnter", "cmdKeyDigit(8)", "cmdShift(2)"});
     QStringList expected = ShownLines(window);
@@ -197,7 +197,7 @@ void DesktopHabitsTest::pasteRefusesAnythingElse_data() {
 void DesktopHabitsTest::pasteRefusesAnythingElse() {
     QFETCH(QString, clipboard);
     QFETCH(QString, message);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(7)", "cmdKeyEnter", "cmdKeyDigit(8)", "cmdShift(1)"});
     const QStringList before = ShownLines(window);
@@ -215,7 +215,7 @@ void DesktopHabitsTest::pasteRefusesAnythingElse() {
 // Only X11 has a primary selection for the middle button to paste.
 void DesktopHabitsTest::middleButtonWithoutASelectionDoesNothing() {
     QVERIFY(!QGuiApplication::clipboard()->supportsSelection());
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("9"));
     QTest::mouseClick(&Line(window, "txtStack(0)"), Qt::MiddleButton);
@@ -242,7 +242,7 @@ void DesktopHabitsTest::decimalKeyIsThePoint() {
     QFETCH(int, key);
     QFETCH(bool, keypad);
     QLocale::setDefault(locale);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Focus(window, "txtStack(0)");
     const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
@@ -253,7 +253,7 @@ void DesktopHabitsTest::decimalKeyIsThePoint() {
 }
 
 void DesktopHabitsTest::f1OpensTheHelp() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Focus(window, "cmdFunc(0)");
     Press(QKeySequence(Qt::Key_F1));
@@ -271,7 +271,7 @@ void DesktopHabitsTest::helpViewerCloses_data() {
 
 void DesktopHabitsTest::helpViewerCloses() {
     QFETCH(QKeySequence, keys);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     Click(window, {"cmdFunc(4)"});
     auto* viewer = window.findChild<zentavo::ui::HelpViewer*>();
@@ -298,7 +298,7 @@ void DesktopHabitsTest::ctrlQClosesAsOffDoes() {
     for (const bool byOff : {true, false}) {
         Store(Stored{{"Left", ""}, {"Top", ""}});
         Store(stored);
-        frmCalc window;
+        CalculatorWindow window;
         QVERIFY(ShowActive(window));
         const QPoint at = Screen().topLeft() + QPoint(70, 30);
         window.move(at);
@@ -319,7 +319,7 @@ void DesktopHabitsTest::ctrlQClosesAsOffDoes() {
 // After every key a screen reader hears the new level 1, or the message the key showed, from
 // the window's announcement object; the events that carry it are checked on a real X server.
 void DesktopHabitsTest::eachKeyAnnouncesLevelOne() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QWidget& level1 = Find<QWidget>(window, "txtStack(1)");
     QAccessibleInterface* announcement =

@@ -1,16 +1,16 @@
 #include <QLabel>
 #include <QTest>
 
+#include "calculator_window.h"
 #include "conversions.h"
 #include "display_layout.h"
-#include "frmCalc.h"
 #include "set_top_most.h"
 #include "stored_values.h"
 #include "twips.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
-using zentavo::ui::frmCalc;
+using zentavo::ui::CalculatorWindow;
 using namespace zentavo::testing;
 
 namespace {
@@ -85,7 +85,7 @@ void LifecycleTest::loadingAppliesTheStoredValues() {
     QFETCH(Stored, stored);
     QFETCH(bool, clock);
     Store(stored);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QCOMPARE(Line(window, "txtTop(1)").isVisible(), clock);
     QCOMPARE(Line(window, "txtStack(7)").isVisible(), !clock);
@@ -119,7 +119,7 @@ void LifecycleTest::loadingPlacesTheWindow() {
     QFETCH(Stored, stored);
     QFETCH(QString, expected);
     Store(stored);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QPoint at = Screen().topLeft();
     if (expected.startsWith("ratios")) {
@@ -153,7 +153,7 @@ void LifecycleTest::closingSavesThePlacement() {
     QFETCH(bool, byOff);
     QFETCH(bool, saves);
     Store(stored);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     const QPoint at = Screen().topLeft() + QPoint(90, 40);
     window.move(at);
@@ -180,7 +180,7 @@ void LifecycleTest::closingSavesThePlacement() {
 // A right margin of 0 cannot be stored: "Left" keeps what it held, "Top" is written.
 void LifecycleTest::rightEdgeOnTheScreenEdgeKeepsLeft() {
     Store({{"Left", "0.5"}, {"Top", "0.5"}});
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     const QPoint at(Screen().right() + 1 - window.frameGeometry().width(), Screen().top());
     window.move(at);
@@ -195,14 +195,14 @@ void LifecycleTest::rightEdgeOnTheScreenEdgeKeepsLeft() {
 void LifecycleTest::placementComesBackWhereItWasLeft() {
     const QPoint at = Screen().topLeft() + QPoint(123, 77);
     {
-        frmCalc window;
+        CalculatorWindow window;
         QVERIFY(ShowActive(window));
         window.move(at);
         QTRY_COMPARE(window.frameGeometry().topLeft(), at);
         window.close();
     }
     for (int start = 0; start < 3; ++start) {
-        frmCalc window;
+        CalculatorWindow window;
         QVERIFY(ShowActive(window));
         QVERIFY2(Near(window.frameGeometry().topLeft(), at),
                  qPrintable(QStringLiteral("start %1 at %2,%3")
@@ -215,17 +215,17 @@ void LifecycleTest::placementComesBackWhereItWasLeft() {
 
 void LifecycleTest::angleModeIsStoredForTheNextStart() {
     {
-        frmCalc window;
+        CalculatorWindow window;
         Click(window, {"cmdFunc(0)"});
         QCOMPARE(Read("Decimal"), std::optional<QString>("True"));
     }
-    frmCalc window;
+    CalculatorWindow window;
     QCOMPARE(Status(window), QStringLiteral("     "));
     QCOMPARE(Key(window, "cmdFunc(0)").text(), QStringLiteral("Rad"));
 }
 
 void LifecycleTest::setTopMostKeepsTheWindowShownInPlace() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     const QPoint at = window.frameGeometry().topLeft() + QPoint(30, 20);
     window.move(at);

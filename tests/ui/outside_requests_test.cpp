@@ -5,14 +5,14 @@
 #include <QTest>
 #include <csignal>
 
+#include "calculator_window.h"
 #include "forward_request.h"
-#include "frmCalc.h"
 #include "outside_requests.h"
 #include "stored_values.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
-using zentavo::ui::frmCalc;
+using zentavo::ui::CalculatorWindow;
 using namespace zentavo::testing;
 
 class OutsideRequestsTest : public QObject {
@@ -45,7 +45,7 @@ void OutsideRequestsTest::endOfTheSessionClosesLikeTheCloseBox() {
     QFETCH(Stored, stored);
     QFETCH(bool, placementSaved);
     Store(stored);
-    frmCalc calc;
+    CalculatorWindow calc;
     const zentavo::app::OutsideRequests requests(*qApp, calc);
     calc.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calc));
@@ -57,7 +57,7 @@ void OutsideRequestsTest::endOfTheSessionClosesLikeTheCloseBox() {
 }
 
 void OutsideRequestsTest::terminationClosesLikeTheCloseBox() {
-    frmCalc calc;
+    CalculatorWindow calc;
     const zentavo::app::OutsideRequests requests(*qApp, calc);
     calc.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calc));
@@ -67,7 +67,7 @@ void OutsideRequestsTest::terminationClosesLikeTheCloseBox() {
 }
 
 void OutsideRequestsTest::terminationClosesTheOpenDialogToo() {
-    frmCalc calc;
+    CalculatorWindow calc;
     const zentavo::app::OutsideRequests requests(*qApp, calc);
     calc.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calc));
@@ -82,7 +82,7 @@ void OutsideRequestsTest::terminationClosesTheOpenDialogToo() {
 }
 
 void OutsideRequestsTest::requestToComeForwardUnminimises() {
-    frmCalc calc;
+    CalculatorWindow calc;
     const zentavo::app::OutsideRequests requests(*qApp, calc);
     calc.showMinimized();
     QTRY_VERIFY(calc.isMinimized());

@@ -7,13 +7,13 @@
 #include <QProcess>
 #include <QTest>
 
-#include "frmCalc.h"
+#include "calculator_window.h"
 #include "help_viewer.h"
 #include "stored_values.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
-using zentavo::ui::frmCalc;
+using zentavo::ui::CalculatorWindow;
 using namespace zentavo::testing;
 
 namespace {
@@ -78,7 +78,7 @@ void X11HabitsTest::decimalKeys() {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, keys);
     QLocale::setDefault(locale);
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QVERIFY(Keys(keys));
     QFETCH(QString, entry);
@@ -86,7 +86,7 @@ void X11HabitsTest::decimalKeys() {
 }
 
 void X11HabitsTest::copyAndPasteThroughTheClipboard() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QVERIFY(Keys({"2", "Return", "3", "plus", "ctrl+c"}));
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
@@ -104,7 +104,7 @@ void X11HabitsTest::copyAndPasteThroughTheClipboard() {
 
 void X11HabitsTest::middleButtonPastesThePrimarySelection() {
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("  42.5\n"), QClipboard::Selection);
     QGuiApplication::clipboard()->setText(QStringLiteral("7"), QClipboard::Clipboard);
@@ -113,7 +113,7 @@ void X11HabitsTest::middleButtonPastesThePrimarySelection() {
 }
 
 void X11HabitsTest::f1OpensTheHelpAndCtrlQCloses() {
-    frmCalc window;
+    CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QVERIFY(Keys({"F1"}));
     QTRY_VERIFY(window.findChild<zentavo::ui::HelpViewer*>() != nullptr);

@@ -20,13 +20,13 @@ struct LineDesign {
 struct AboutDesign {
     int widthTwips;
     int heightTwips;
-    ControlDesign cmdOK;
-    std::array<ControlDesign, 2> Text1;
-    ControlDesign Label1;
-    faces::Font Label1Font;
-    ControlDesign Label4;
-    ControlDesign Image1;
-    LineDesign Line1;
+    ControlDesign okButton;
+    std::array<ControlDesign, 2> addresses;
+    ControlDesign productName;
+    faces::Font productNameFont;
+    ControlDesign version;
+    ControlDesign picture;
+    LineDesign rule;
 };
 
 extern const AboutDesign kAboutDesign;

@@ -11,13 +11,13 @@ namespace zentavo::ui {
 struct OptionsDesign {
     int widthTwips;
     int heightTwips;
-    ControlDesign chkOnTop;
-    ControlDesign chkClock;
+    ControlDesign onTopBox;
+    ControlDesign clockBox;
     ControlDesign frame;
-    std::array<ControlDesign, 2> optbuttStartPos;
-    ControlDesign cmdSetNow;
-    ControlDesign cmdOk;
-    ControlDesign Command3;
+    std::array<ControlDesign, 2> startPositionButtons;
+    ControlDesign setNowButton;
+    ControlDesign okButton;
+    ControlDesign cancelButton;
 };
 
 extern const OptionsDesign kOptionsDesign;

@@ -1,4 +1,4 @@
-#include "frmOptions.h"
+#include "options_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,53 +28,55 @@ QPushButton* MakeButton(QWidget& container, const ControlDesign& design) {
 
 }  // namespace
 
-frmOptions::frmOptions(QWidget& calculator)
+OptionsDialog::OptionsDialog(QWidget& calculator)
     : FixedDialog(&calculator, kWindowFlags, kOptionsDesign.widthTwips, kOptionsDesign.heightTwips),
-      chkOnTop_(MakeControl<QCheckBox>(*this, kOptionsDesign.chkOnTop)),
-      chkClock_(MakeControl<QCheckBox>(*this, kOptionsDesign.chkClock)),
-      frame_(MakeControl<QGroupBox>(*this, kOptionsDesign.frame)),
-      optbuttStartPos_{MakeControl<QRadioButton>(*frame_, kOptionsDesign.optbuttStartPos[0]),
-                       MakeControl<QRadioButton>(*frame_, kOptionsDesign.optbuttStartPos[1])},
-      cmdSetNow_(MakeButton(*frame_, kOptionsDesign.cmdSetNow)),
-      cmdOk_(MakeButton(*this, kOptionsDesign.cmdOk)),
-      Command3_(MakeButton(*this, kOptionsDesign.Command3)) {
+      onTopBox_(MakeControl<QCheckBox>(*this, kOptionsDesign.onTopBox)),
+      clockBox_(MakeControl<QCheckBox>(*this, kOptionsDesign.clockBox)),
+      startPositionFrame_(MakeControl<QGroupBox>(*this, kOptionsDesign.frame)),
+      startPositionButtons_{
+          MakeControl<QRadioButton>(*startPositionFrame_, kOptionsDesign.startPositionButtons[0]),
+          MakeControl<QRadioButton>(*startPositionFrame_, kOptionsDesign.startPositionButtons[1])},
+      setNowButton_(MakeButton(*startPositionFrame_, kOptionsDesign.setNowButton)),
+      okButton_(MakeButton(*this, kOptionsDesign.okButton)),
+      cancelButton_(MakeButton(*this, kOptionsDesign.cancelButton)) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(calculator.windowIcon());
 
-    optbuttStartPos_[0]->setChecked(true);
-    cmdSetNow_->setEnabled(false);
+    startPositionButtons_[0]->setChecked(true);
+    setNowButton_->setEnabled(false);
 
     const std::array<QWidget*, 7> tabOrder{
-        chkOnTop_, chkClock_, optbuttStartPos_[0], optbuttStartPos_[1], cmdSetNow_,
-        cmdOk_,    Command3_};
+        onTopBox_, clockBox_,    startPositionButtons_[0], startPositionButtons_[1], setNowButton_,
+        okButton_, cancelButton_};
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
-    chkOnTop_->setFocus();
+    onTopBox_->setFocus();
 
     // Set Now can be pressed exactly while "Always Same" is selected, however it came to be.
-    connect(optbuttStartPos_[1], &QRadioButton::toggled, cmdSetNow_, &QPushButton::setEnabled);
-    connect(cmdSetNow_, &QPushButton::clicked, this, &frmOptions::setNowPressed);
-    connect(cmdOk_, &QPushButton::clicked, this, &frmOptions::cmdOk_Click);
-    connect(Command3_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(startPositionButtons_[1], &QRadioButton::toggled, setNowButton_,
+            &QPushButton::setEnabled);
+    connect(setNowButton_, &QPushButton::clicked, this, &OptionsDialog::setNowPressed);
+    connect(okButton_, &QPushButton::clicked, this, &OptionsDialog::storeChoices);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     load(calculator);
 }
 
 // Each step stands alone: a value that is missing or does not convert leaves its control
 // as the design has it.
-void frmOptions::load(const QWidget& calculator) {
+void OptionsDialog::load(const QWidget& calculator) {
     applyTopMostRule();
     new FramePlacement(*this, [this, &calculator] { centreOver(calculator); });
-    chkOnTop_->setChecked(settings::OnTopBoxChecked());
-    chkClock_->setChecked(settings::ClockBoxChecked());
+    onTopBox_->setChecked(settings::OnTopBoxChecked());
+    clockBox_->setChecked(settings::ClockBoxChecked());
     // Clearing "Save on exit" leaves "Always Same" as the one choice.
-    optbuttStartPos_[settings::SavePlacementOnExit() ? 0 : 1]->setChecked(true);
+    startPositionButtons_[settings::SavePlacementOnExit() ? 0 : 1]->setChecked(true);
 }
 
 // Centred on the calculator's outer frame even where that puts part of the dialog off the
 // screen: it is the calculator the user is looking at.
-void frmOptions::centreOver(const QWidget& calculator) {
+void OptionsDialog::centreOver(const QWidget& calculator) {
     const settings::FrameTwips under = OuterFrameTwips(calculator);
     settings::FrameTwips dialog = OuterFrameTwips(*this);
     dialog.left = under.left + under.width / 2 - dialog.width / 2;
@@ -84,12 +86,12 @@ void frmOptions::centreOver(const QWidget& calculator) {
 
 // "Position" takes effect only when the calculator closes; the other two at once, so the
 // calculator hears of them before the dialog closes.
-void frmOptions::cmdOk_Click() {
-    const bool clock = chkClock_->isChecked();
-    const bool onTop = chkOnTop_->isChecked();
+void OptionsDialog::storeChoices() {
+    const bool clock = clockBox_->isChecked();
+    const bool onTop = onTopBox_->isChecked();
     settings::StoreClock(clock);
     settings::StoreOnTop(onTop);
-    settings::StoreSavePlacementOnExit(optbuttStartPos_[0]->isChecked());
+    settings::StoreSavePlacementOnExit(startPositionButtons_[0]->isChecked());
     emit choicesAccepted(clock, onTop);
     accept();
 }

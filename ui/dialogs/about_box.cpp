@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "about_box.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -60,36 +60,36 @@ void MakeLine(QWidget& box, const LineDesign& design) {
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : FixedDialog(parent, kWindowFlags, kAboutDesign.widthTwips, kAboutDesign.heightTwips) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Zentavo"));
     const QIcon picture(QString::fromUtf8(kPicture));
     setWindowIcon(picture);
 
-    auto* cmdOK = MakeControl<QPushButton>(*this, kAboutDesign.cmdOK);
-    auto* text1_0 = MakeTextBox(*this, kAboutDesign.Text1[0]);
-    auto* text1_1 = MakeTextBox(*this, kAboutDesign.Text1[1]);
-    MakeLabel(*this, kAboutDesign.Label1)->setFont(ToQFont(kAboutDesign.Label1Font));
-    MakeLabel(*this, kAboutDesign.Label4);
-    MakePicture(*this, kAboutDesign.Image1, picture);
-    MakeLine(*this, kAboutDesign.Line1);
+    auto* okButton = MakeControl<QPushButton>(*this, kAboutDesign.okButton);
+    auto* text1_0 = MakeTextBox(*this, kAboutDesign.addresses[0]);
+    auto* text1_1 = MakeTextBox(*this, kAboutDesign.addresses[1]);
+    MakeLabel(*this, kAboutDesign.productName)->setFont(ToQFont(kAboutDesign.productNameFont));
+    MakeLabel(*this, kAboutDesign.version);
+    MakePicture(*this, kAboutDesign.picture, picture);
+    MakeLine(*this, kAboutDesign.rule);
 
-    setTabOrder(cmdOK, text1_0);
+    setTabOrder(okButton, text1_0);
     setTabOrder(text1_0, text1_1);
-    cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setFocus();
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     load();
 }
 
-void frmAbout::load() {
+void AboutBox::load() {
     applyTopMostRule();
     new FramePlacement(*this, [this] { placeOnScreen(); });
 }
 
 // Across the middle of the whole screen and a third of the way down, wherever the
 // calculator is.
-void frmAbout::placeOnScreen() {
+void AboutBox::placeOnScreen() {
     const settings::ScreenTwips screen = ScreenSizeTwips();
     settings::FrameTwips frame = OuterFrameTwips(*this);
     frame.left = (screen.width - frame.width) / 2;
@@ -98,7 +98,7 @@ void frmAbout::placeOnScreen() {
 }
 
 void ShowAboutBox(QWidget& calculator) {
-    frmAbout box(&calculator);
+    AboutBox box(&calculator);
     box.exec();
 }
 

@@ -14,12 +14,12 @@ namespace zentavo::ui {
 // level 7, and whether its position is saved whenever it closes. The dialog takes its states
 // from the store each time it opens and only OK stores them. It reports what the user chose
 // and leaves the calculator to act on it.
-class frmOptions : public FixedDialog {
+class OptionsDialog : public FixedDialog {
     Q_OBJECT
 
   public:
     // Loads the dialog centred over the calculator, its parent, but does not show it.
-    explicit frmOptions(QWidget& calculator);
+    explicit OptionsDialog(QWidget& calculator);
 
   signals:
     // Set Now was pressed: the calculator's present position is to be stored at once, and
@@ -33,15 +33,15 @@ class frmOptions : public FixedDialog {
   private:
     void load(const QWidget& calculator);
     void centreOver(const QWidget& calculator);
-    void cmdOk_Click();
+    void storeChoices();
 
-    QCheckBox* chkOnTop_;
-    QCheckBox* chkClock_;
-    QGroupBox* frame_;
-    std::array<QRadioButton*, 2> optbuttStartPos_;
-    QPushButton* cmdSetNow_;
-    QPushButton* cmdOk_;
-    QPushButton* Command3_;
+    QCheckBox* onTopBox_;
+    QCheckBox* clockBox_;
+    QGroupBox* startPositionFrame_;
+    std::array<QRadioButton*, 2> startPositionButtons_;
+    QPushButton* setNowButton_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };
 
 }  // namespace zentavo::ui

@@ -23,19 +23,19 @@ class InputRouter;
 // The calculator window. It owns the engine, runs a key's engine operation for every
 // click and typed character, and then shows the engine's display model again; it keeps
 // no calculator state of its own.
-class frmCalc : public QWidget {
+class CalculatorWindow : public QWidget {
     Q_OBJECT
 
   public:
     // Loads the window: restores the stored preferences, but does not show it.
-    explicit frmCalc(QWidget* parent = nullptr);
-    ~frmCalc() override;
+    explicit CalculatorWindow(QWidget* parent = nullptr);
+    ~CalculatorWindow() override;
 
     // The clock line in place of level 7 and its label (true), or the reverse (false).
-    void ShowClock(bool show);
+    void showClock(bool show);
 
     // Writes the window's present position as the stored placement.
-    void SavePlacement() const;
+    void savePlacement() const;
 
     const CalcEngine& engine() const { return engine_; }
 
@@ -71,9 +71,9 @@ class frmCalc : public QWidget {
     CalcEngine engine_;
     KeyPad* keys_;
     InputRouter* input_;
-    QMenu* mnuConstants_ = nullptr;  // built when first needed, as is the edit menu
-    QMenu* menuEdit_ = nullptr;
-    QTimer* Timer1_;
+    QMenu* constantsMenu_ = nullptr;  // built when first needed, as is the edit menu
+    QMenu* editMenu_ = nullptr;
+    QTimer* clockTimer_;
     QPointer<HelpViewer> help_;
 };
 

@@ -6,12 +6,12 @@ namespace zentavo::ui {
 
 // The About box: the product's name, version, web address and e-mail address. Its only
 // action is OK, which closes it.
-class frmAbout : public FixedDialog {
+class AboutBox : public FixedDialog {
     Q_OBJECT
 
   public:
     // Loads the box, but does not show it.
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
   private:
     void load();

@@ -1,4 +1,4 @@
-#include "frmCalc.h"
+#include "calculator_window.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,8 +14,8 @@
 #include "calc_menus.h"
 #include "clipboard_numbers.h"
 #include "clock_line.h"
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmOptions.h"
+#include "dialogs/about_box.h"
+#include "dialogs/options_dialog.h"
 #include "fonts.h"
 #include "frame_placement.h"
 #include "help_viewer.h"
@@ -61,7 +61,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-frmCalc::frmCalc(QWidget* parent)
+CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, kWindowFlags),
       messages_(*this, [this] { refresh(); }),
       display_(*this),
@@ -70,7 +70,7 @@ frmCalc::frmCalc(QWidget* parent)
       engine_(announcedMessages_, settings_),
       keys_(new KeyPad(*this)),
       input_(new InputRouter(this)),
-      Timer1_(new QTimer(this)) {
+      clockTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
     setWindowIcon(WindowIcon());
@@ -81,22 +81,22 @@ frmCalc::frmCalc(QWidget* parent)
     setPalette(body);
     setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
 
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setInterval(kClockInterval);
-    connect(Timer1_, &QTimer::timeout, this, &frmCalc::tickClock);
-    connect(keys_, &KeyPad::pressed, this, &frmCalc::press);
+    clockTimer_->setObjectName(QStringLiteral("Timer1"));
+    clockTimer_->setInterval(kClockInterval);
+    connect(clockTimer_, &QTimer::timeout, this, &CalculatorWindow::tickClock);
+    connect(keys_, &KeyPad::pressed, this, &CalculatorWindow::press);
     watchInput();
     applyTabOrder();
     load();
 }
 
-frmCalc::~frmCalc() = default;
+CalculatorWindow::~CalculatorWindow() = default;
 
-void frmCalc::load() {
+void CalculatorWindow::load() {
     // What a write killed half-way left beside the store goes before the store is used.
     settings::RemoveStoreLeftovers();
     tickClock();
-    ShowClock(settings::ClockShown());
+    showClock(settings::ClockShown());
     // The stored ratios depend on the size of the outer frame; worked out again once it is
     // known, or every start would creep a little further from where the window was closed.
     new FramePlacement(*this, [this] { restorePlacement(); });
@@ -107,21 +107,21 @@ void frmCalc::load() {
     findChild<QWidget*>(QStringLiteral("cmdKeyEnter"))->setFocus();
 }
 
-void frmCalc::ShowClock(bool show) {
-    display_.ShowClock(show);
+void CalculatorWindow::showClock(bool show) {
+    display_.showClock(show);
     if (show) {
         tickClock();
-        Timer1_->start();
+        clockTimer_->start();
     } else {
-        Timer1_->stop();
+        clockTimer_->stop();
     }
 }
 
-void frmCalc::SavePlacement() const {
+void CalculatorWindow::savePlacement() const {
     settings::SavePlacement(OuterFrameTwips(*this), ScreenSizeTwips());
 }
 
-void frmCalc::restorePlacement() {
+void CalculatorWindow::restorePlacement() {
     // An edge whose stored ratio cannot be used stays where the design puts it.
     settings::FrameTwips design = OuterFrameTwips(*this);
     design.left = kDesignPosition.x;
@@ -135,9 +135,9 @@ void frmCalc::restorePlacement() {
     MoveOuterFrame(*this, placed);
 }
 
-void frmCalc::closeEvent(QCloseEvent* event) {
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
     if (settings::SavePlacementOnExit()) {
-        SavePlacement();
+        savePlacement();
     }
     // The calculator's other windows (the About box, the help) go with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -148,13 +148,13 @@ void frmCalc::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmCalc::press(const KeySpec& key) {
+void CalculatorWindow::press(const KeySpec& key) {
     std::visit(Overloaded{[this](Command command) { run(command); },
                           [this](WindowAction action) { act(action); }},
                key.action);
 }
 
-void frmCalc::act(WindowAction action) {
+void CalculatorWindow::act(WindowAction action) {
     switch (action) {
         case WindowAction::About:
             return showAboutBox();
@@ -174,39 +174,39 @@ void frmCalc::act(WindowAction action) {
     }
 }
 
-void frmCalc::run(Command command) {
+void CalculatorWindow::run(Command command) {
     engine_.Run(command);
     refresh();
-    screenReader_.Announce(ScreenReader::LevelText(engine_.txtStack(1)));
+    screenReader_.announce(ScreenReader::levelText(engine_.txtStack(1)));
 }
 
-void frmCalc::refresh() {
-    display_.Show(engine_.display());
-    keys_->ShowFaces(faces::StateOf(engine_));
+void CalculatorWindow::refresh() {
+    display_.show(engine_.display());
+    keys_->showFaces(faces::StateOf(engine_));
 }
 
-void frmCalc::tickClock() {
+void CalculatorWindow::tickClock() {
     engine_.SetClockLine(ClockLineText(QDateTime::currentDateTime(), QLocale()).toStdString());
-    display_.Show(engine_.display());
+    display_.show(engine_.display());
 }
 
 // The menus are built when first needed: most runs never open them, and each start is
 // lighter without them.
-QMenu& frmCalc::constantsMenu() {
-    if (mnuConstants_ == nullptr) {
-        mnuConstants_ = BuildConstantsMenu(*this, [this](int item) { run({Op::Constant, item}); });
+QMenu& CalculatorWindow::constantsMenu() {
+    if (constantsMenu_ == nullptr) {
+        constantsMenu_ = BuildConstantsMenu(*this, [this](int item) { run({Op::Constant, item}); });
     }
-    return *mnuConstants_;
+    return *constantsMenu_;
 }
 
-void frmCalc::popUpEditMenu(QPoint globalPosition) {
-    if (menuEdit_ == nullptr) {
-        menuEdit_ = BuildEditMenu(*this, [this] { copyEntryLine(); });
+void CalculatorWindow::popUpEditMenu(QPoint globalPosition) {
+    if (editMenu_ == nullptr) {
+        editMenu_ = BuildEditMenu(*this, [this] { copyEntryLine(); });
     }
-    menuEdit_->popup(globalPosition);
+    editMenu_->popup(globalPosition);
 }
 
-void frmCalc::copyEntryLine() {
+void CalculatorWindow::copyEntryLine() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(engine_.txtStack(0)));
@@ -214,14 +214,14 @@ void frmCalc::copyEntryLine() {
 
 // Unlike the edit menu's Copy, which copies the entry line even when it is empty, this
 // copies what the user sees as the result and leaves the clipboard alone when there is none.
-void frmCalc::copyResult() {
+void CalculatorWindow::copyResult() {
     const QString text = ResultText(display_, engine_.display());
     if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
     }
 }
 
-void frmCalc::paste(QClipboard::Mode mode) {
+void CalculatorWindow::paste(QClipboard::Mode mode) {
     const QString pasted = ClipboardText(mode);
     const PastedNumber number = ReadPastedNumber(pasted.toStdString(), ConventionsOf(QLocale()));
     if (const auto* entry = std::get_if<std::string>(&number)) {
@@ -234,41 +234,41 @@ void frmCalc::paste(QClipboard::Mode mode) {
         RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
 }
 
-void frmCalc::showHelp() {
+void CalculatorWindow::showHelp() {
     if (help_ == nullptr) {
         help_ = new HelpViewer(this);
     }
-    help_->OpenContents(HelpSearchPaths());
+    help_->openContents(HelpSearchPaths());
     help_->show();
     help_->raise();
     help_->activateWindow();
 }
 
-void frmCalc::showAboutBox() {
+void CalculatorWindow::showAboutBox() {
     ShowAboutBox(*this);
 }
 
 // The dialog stores what the user chose; the window puts it into effect.
-void frmCalc::showOptionsDialog() {
-    frmOptions dialog(*this);
-    connect(&dialog, &frmOptions::setNowPressed, this, &frmCalc::SavePlacement);
-    connect(&dialog, &frmOptions::choicesAccepted, this, [this](bool showClock, bool onTop) {
-        ShowClock(showClock);
+void CalculatorWindow::showOptionsDialog() {
+    OptionsDialog dialog(*this);
+    connect(&dialog, &OptionsDialog::setNowPressed, this, &CalculatorWindow::savePlacement);
+    connect(&dialog, &OptionsDialog::choicesAccepted, this, [this](bool clockShown, bool onTop) {
+        showClock(clockShown);
         SetTopMost(*this, onTop ? 1 : 0);
     });
     dialog.exec();
 }
 
-void frmCalc::watchInput() {
+void CalculatorWindow::watchInput() {
     for (const KeyPad::Key& key : keys_->keys()) {
-        input_->Watch(*key.button, key.spec->typing);
+        input_->watch(*key.button, key.spec->typing);
     }
     for (const DisplayLineSpec& spec : DisplayLines()) {
-        input_->Watch(display_.line(spec), spec.typing, spec.editMenu);
+        input_->watch(display_.line(spec), spec.typing, spec.editMenu);
     }
     connect(input_, &InputRouter::typed, this, [this](int code) { run({Op::Keyboard, code}); });
-    connect(input_, &InputRouter::editMenuRequested, this, &frmCalc::popUpEditMenu);
-    connect(input_, &InputRouter::shortcutPressed, this, &frmCalc::act);
+    connect(input_, &InputRouter::editMenuRequested, this, &CalculatorWindow::popUpEditMenu);
+    connect(input_, &InputRouter::shortcutPressed, this, &CalculatorWindow::act);
     connect(input_, &InputRouter::primaryPasteRequested, this, [this] {
         // Only X11 has a primary selection; elsewhere the middle button does nothing.
         if (QGuiApplication::clipboard()->supportsSelection()) {
@@ -277,7 +277,7 @@ void frmCalc::watchInput() {
     });
 }
 
-void frmCalc::applyTabOrder() {
+void CalculatorWindow::applyTabOrder() {
     QWidget* previous = nullptr;
     for (const std::string_view name : TabOrder()) {
         auto* control = findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())),
