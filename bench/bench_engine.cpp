@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc_engine.h"
-#include "realistic_tokens.h"
 #include "key_tokens.h"
+#include "realistic_tokens.h"
 #include "silent_ports.h"
 
 namespace {
@@ -27,19 +27,19 @@ struct Bench {
 
     explicit Bench(int depth) {
         for (int i = 0; i < depth; ++i) {
-            engine.Run({zentavo::Op::Digit, i % 10});
-            engine.Run({zentavo::Op::Enter});
+            engine.run({zentavo::Op::Digit, i % 10});
+            engine.run({zentavo::Op::Enter});
         }
     }
     void push(int times) {
         for (int i = 0; i < times; ++i) {
-            engine.Run({zentavo::Op::Digit, 7});
-            engine.Run({zentavo::Op::Enter});
+            engine.run({zentavo::Op::Digit, 7});
+            engine.run({zentavo::Op::Enter});
         }
     }
     void drop(int times) {
         for (int i = 0; i < times; ++i) {
-            engine.Run({zentavo::Op::Drop});
+            engine.run({zentavo::Op::Drop});
         }
     }
 };
@@ -64,20 +64,20 @@ void TimeBatches(benchmark::State& state, Before before, Key key, After after) {
 
 void Enter(benchmark::State& state) {
     TimeBatches(
-        state, [](Bench&) {}, [](zentavo::CalcEngine& e) { e.Run({zentavo::Op::Enter}); },
+        state, [](Bench&) {}, [](zentavo::CalcEngine& e) { e.run({zentavo::Op::Enter}); },
         [](Bench& b) { b.drop(kBatch); });
 }
 
 void Drop(benchmark::State& state) {
     TimeBatches(
         state, [](Bench& b) { b.push(kBatch); },
-        [](zentavo::CalcEngine& e) { e.Run({zentavo::Op::Drop}); }, [](Bench&) {});
+        [](zentavo::CalcEngine& e) { e.run({zentavo::Op::Drop}); }, [](Bench&) {});
 }
 
 void Add(benchmark::State& state) {
     TimeBatches(
         state, [](Bench& b) { b.push(kBatch); },
-        [](zentavo::CalcEngine& e) { e.Run({zentavo::Op::Add}); }, [](Bench&) {});
+        [](zentavo::CalcEngine& e) { e.run({zentavo::Op::Add}); }, [](Bench&) {});
 }
 
 // A million keys shaped like a user's work, each looked up in the key player's token table.
@@ -88,9 +88,9 @@ void RealisticStream(benchmark::State& state) {
         zentavo::NoStoredSettings settings;
         zentavo::CalcEngine engine(messages, settings);
         for (const std::string& token : tokens) {
-            engine.Run(*zentavo::keys::ParseToken(token));
+            zentavo::keys::Play(engine, *zentavo::keys::ParseToken(token));
         }
-        benchmark::DoNotOptimize(engine.StackCount());
+        benchmark::DoNotOptimize(engine.stackCount());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tokens.size()));
 }

@@ -24,27 +24,19 @@ double Combine(Op operation, double left, double right) {
 
 }  // namespace
 
-void CalcEngine::ArithmeticKey(Op operation) {
-    try {
-        if (entry().empty()) {
-            if (level(2).empty()) {
-                Error_Message(Message::TooFewArguments);
-                return;
-            }
-            values_.set(1, Combine(operation, values_.at(2), values_.at(1)));
-            ShowLevel1();
-            Stack_Move_Down(2);
-            CloseBinaryGap();
-        } else if (!level(1).empty()) {
-            values_.set(1, Combine(operation, values_.at(1), LeadingValue(entry())));
-            ShowLevel1();
-            setLine(0, "");
+// The stack form combines the stored values of levels 2 and 1; the entry form, level 1's
+// stored value with the number the entry starts with.
+void CalcEngine::arithmeticKey(Op operation) {
+    guarded(AfterFailure::Reload, [this, operation] {
+        if (entry().empty() && stack_.holds(2)) {
+            stack_.combineTop(Combine(operation, stack_.value(2), stack_.value(1)));
+        } else if (!entry().empty() && stack_.holds(1)) {
+            stack_.replaceTop(Combine(operation, stack_.value(1), LeadingValue(entry())));
+            setEntry("");
         } else {
-            Error_Message(Message::TooFewArguments);
+            throw EngineError(ErrorKind::TooFewArguments);
         }
-    } catch (const EngineError& error) {
-        reportFailure(error);
-    }
+    });
 }
 
 }  // namespace zentavo

@@ -1,7 +1,6 @@
 #include "calc_engine.h"
 
-#include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "number_text.h"
 
@@ -10,115 +9,83 @@ namespace zentavo {
 CalcEngine::CalcEngine(MessageSink& messages, SettingsPort& settings)
     : messages_(messages), settings_(settings) {}
 
-void CalcEngine::Run(Command command) {
+void CalcEngine::run(Command command) {
+    dispatch(command);
+    if (!stack_.changes().empty()) {
+        showLevels();
+        stack_.forgetChanges();
+    }
+    tellMessages();
+}
+
+void CalcEngine::dispatch(Command command) {
     switch (command.op) {
         case Op::Digit:
-            return DigitKey(command.index);
+            return digitKey(command.index);
         case Op::Decimal:
-            return DecimalKey();
+            return decimalKey();
         case Op::Exponent:
-            return ExponentKey();
+            return exponentKey();
         case Op::ChangeSign:
-            return ChangeSignKey();
+            return changeSignKey();
         case Op::Pi:
-            return PiKey();
+            return piKey();
         case Op::Enter:
-            return EnterKey();
+            return enterKey();
         case Op::Swap:
-            return SwapKey();
+            return swapKey();
         case Op::Drop:
-            return DropKey();
+            return dropKey();
         case Op::Divide:
         case Op::Multiply:
         case Op::Subtract:
         case Op::Add:
-            return ArithmeticKey(command.op);
+            return arithmeticKey(command.op);
         case Op::Function:
-            return FunctionKey(command.index);
+            return functionKey(command.index);
         case Op::ShiftLeft:
-            return ToggleShift(Layer::Left);
+            return toggleShift(Layer::Left);
         case Op::ShiftRight:
-            return ToggleShift(Layer::Right);
+            return toggleShift(Layer::Right);
         case Op::AngleMode:
-            return ToggleAngleMode();
+            return toggleAngleMode();
         case Op::Constant:
-            return ConstantsItem(command.index);
-        case Op::Keyboard:
-            return KeyBoard(command.index);
+            return chooseConstant(command.index);
     }
 }
 
-void CalcEngine::RefreshStack() {
-    const auto shown =
-        std::min<std::size_t>(std::max<std::int16_t>(stackCount_, 0), DisplayModel::kVisibleLevels);
-    for (std::size_t n = 1; n <= shown; ++n) {
-        setLine(n, formatted_.format(values_.at(n)));
-    }
-}
-
-void CalcEngine::Stack_Move_Up() {
-    if (stackCount_ >= std::numeric_limits<std::int16_t>::max() - 1) {
-        throw EngineError(ErrorKind::Overflow);  // the new size no longer fits in 16 bits
-    }
-    values_.moveUp(static_cast<std::size_t>(std::max<std::int16_t>(stackCount_, 0)));
-}
-
-void CalcEngine::Stack_Move_Down(std::int16_t nval) {
-    if (nval < 1) {
-        throw EngineError(ErrorKind::IndexOutOfRange);
-    }
-    const auto level = static_cast<std::size_t>(nval);
-    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(stackCount_, 0));
-    values_.moveDown(level, count);
-    for (std::size_t i = level; i < count && i <= DisplayModel::kVisibleLevels; ++i) {
-        setLine(i, formatted_.format(values_.at(i)));
-        setLine(i + 1, "");  // below the top visible level this is the spare line
-    }
-}
-
-void CalcEngine::argStack0() {
-    setLine(1, entry());
-    setLine(0, "");
-    ++stackCount_;
-    RefreshStack();
-}
-
-void CalcEngine::ShowLevel1() {
-    setLine(1, formatted_.format(values_.at(1)));
-}
-
-void CalcEngine::CloseBinaryGap() {
-    --stackCount_;
-    if (stackCount_ == 1) {
-        setLine(2, "");
-    }
-}
-
-void CalcEngine::Error_Message(Message message) {
-    const MessageText shown = TextOf(message);
-    messages_.showMessage(CaptionOf(shown.title), std::string(shown.text));
-}
-
-bool CalcEngine::showFailure(const EngineError& error) {
-    const auto message = MessageFor(error.kind());
-    if (message) {
-        Error_Message(*message);
-    }
-    return message.has_value();
-}
-
-bool CalcEngine::reportFailure(const EngineError& error) {
-    if (!showFailure(error)) {
-        return false;
-    }
-    // Level 1 takes back the value its line shows. A line that cannot be read back
-    // (the text of the largest double) leaves the value as it was.
+// Level 1 takes back the value its line shows. A line that cannot be read back (the text of
+// the largest double) leaves the value as it was, and so does an empty stack.
+void CalcEngine::reloadLevel1() {
     try {
-        const double shown = StrictValue(level(1));
-        values_.set(1, shown);
+        stack_.replaceTop(StrictValue(stack_.text(1)));
     } catch (const EngineError&) {
     }
-    return true;
+}
+
+void CalcEngine::say(Message message) {
+    pending_.push_back(message);
+}
+
+void CalcEngine::tellMessages() {
+    if (pending_.empty()) {
+        return;
+    }
+    // Taken first: telling may take a while (a message box), and the list starts afresh.
+    const std::vector<Message> told = std::exchange(pending_, {});
+    for (const Message message : told) {
+        const MessageText shown = TextOf(message);
+        messages_.showMessage(CaptionOf(shown.title), std::string(shown.text));
+    }
+}
+
+void CalcEngine::showLevels() {
+    for (std::size_t level = 1; level <= DisplayModel::kVisibleLevels; ++level) {
+        const std::string& text = stack_.text(level);
+        if (display_.stack(level) != text) {
+            display_.setStack(level, text);
+        }
+    }
 }
 
 }  // namespace zentavo

@@ -9,116 +9,123 @@
 #include "command.h"
 #include "display_model.h"
 #include "engine_error.h"
-#include "format_memo.h"
 #include "functions.h"
 #include "messages.h"
 #include "ports.h"
-#include "value_stack.h"
+#include "stack.h"
 
 namespace zentavo {
 
-// The calculator: its value stack, the display lines that show it, and what every key
-// does to them. It knows nothing of widgets: a front end runs keys, then re-reads the
-// display model and the state.
+// The calculator: its value stack, the display lines that show it, and what every key does
+// to them. It knows nothing of widgets: a front end runs a key, then re-reads the display
+// model and the state. What the calculator has to say during a key is told to the message
+// sink once the key is done, in the order it arose; it always concerns the display as it
+// stood before the key, which a front end still shows at that moment.
 class CalcEngine {
   public:
     CalcEngine(MessageSink& messages, SettingsPort& settings);
 
     // What the window does when it loads: no layer armed, and the angle mode from the store
     // on the status line and the Dec/Rad key.
-    void Load();
+    void load();
 
     // Runs one key press.
-    void Run(Command command);
-
-    // The keyboard map: a typed character code runs the key it stands for; any other code
-    // does nothing.
-    void KeyBoard(int keyAscii);
+    void run(Command command);
 
     // Puts a number's text into the entry line in place of what was there, as a constant
     // does, leaving the stack and the layer alone. Only a text that fits the entry line and
     // that ENTER reads to a finite value is taken; says whether it was.
-    bool LoadEntry(std::string_view numberText);
+    bool loadEntry(std::string_view numberText);
 
     // The clock line shows what the window's clock says.
-    void SetClockLine(const std::string& text) { display_.setTop(DisplayModel::kClockLine, text); }
+    void setClockLine(const std::string& text) { display_.setTop(DisplayModel::kClockLine, text); }
 
-    // The display model.
     const DisplayModel& display() const { return display_; }
-    const std::string& txtStack(std::size_t line) const { return display_.stack(line); }
-    const std::string& txtTop(std::size_t line) const { return display_.top(line); }
 
     // The state.
-    std::int16_t StackCount() const { return stackCount_; }
-    double StackValues(std::size_t n) const { return values_.at(n); }  // 1-based
-    std::vector<double> StackValuesElements() const { return values_.elements(); }
-    bool ShiftLeft() const { return shiftLeft_; }
-    bool ShiftRight() const { return shiftRight_; }
-    Layer ArmedLayer() const;
-    bool DegreesMode() const { return degreesMode_; }
+    std::int16_t stackCount() const { return stack_.count(); }
+    double value(std::size_t n) const { return stack_.value(n); }  // 1-based
+    std::vector<double> valueElements() const { return stack_.elements(); }
+    Layer armedLayer() const { return layer_; }
+    bool degreesMode() const { return degrees_; }
     // Whether a shift layer has been armed since the start: some keys are drawn a little
     // differently from then on.
-    bool LayerArmedSinceStart() const { return armedSinceStart_; }
+    bool layerArmedSinceStart() const { return armedSinceStart_; }
 
   private:
+    // What a key does after a failure, besides showing the failure's message if it has one.
+    enum class AfterFailure {
+        Nothing,
+        Reload,           // level 1 takes back its line's value after a reported computation
+        ReloadAndDisarm,  // and a layer armed is disarmed after any shown failure
+    };
+
+    void dispatch(Command command);
+
     // The keys.
-    void DigitKey(int digit);
-    void DecimalKey();
-    void ExponentKey();
-    void ChangeSignKey();
-    void PiKey();
-    void EnterKey();
-    void SwapKey();
-    void DropKey();
-    void ArithmeticKey(Op operation);
-    void FunctionKey(int key);
-    void ToggleShift(Layer side);
-    void ToggleAngleMode();
-    void ClearKey();
-    void ConstantsItem(int index);
+    void digitKey(int digit);
+    void decimalKey();
+    void exponentKey();
+    void changeSignKey();
+    void piKey();
+    void enterKey();
+    void swapKey();
+    void dropKey();
+    void arithmeticKey(Op operation);
+    void functionKey(int key);
+    void functionOnEntry(const Function& function);
+    void functionOnLevel1(const Function& function);
+    void toggleShift(Layer side);
+    void toggleAngleMode();
+    void clearKey();
+    void chooseConstant(int index);
 
-    // Stack primitives.
-    void RefreshStack();
-    void Stack_Move_Up();
-    void Stack_Move_Down(std::int16_t nval);
-    void argStack0();
-    void ShowLevel1();
-    void CloseBinaryGap();
-
-    // Shows a message box captioned "Zentavo - " and the message's title.
-    void Error_Message(Message message);
-    // Shows the message a failure is reported with, if it has one; says whether it had.
-    bool showFailure(const EngineError& error);
-    // Runs a key, showing the message of a failure that ends it.
+    // Runs a key; a failure takes back what the key changed of the stack, is shown if it has
+    // a message, and is followed by `after`.
     template <typename Key>
-    void guarded(Key key);
-    // The failure report of the arithmetic and function keys: after a shown failure, level 1
-    // takes back the value its line shows.
-    bool reportFailure(const EngineError& error);
+    void guarded(AfterFailure after, Key key);
+    void reloadLevel1();
+    void disarm();
+
+    // What the key has to say, told once the key is done.
+    void say(Message message);
+    void tellMessages();
 
     const std::string& entry() const { return display_.stack(0); }
-    const std::string& level(std::size_t n) const { return display_.stack(n); }
-    void setLine(std::size_t line, const std::string& text) { display_.setStack(line, text); }
-
-    void pushEntry(double value);
-    void functionEntryPath(const Function& function);
-    void functionLevelPath(const Function& function);
+    void setEntry(std::string_view text) { display_.setStack(0, text); }
+    double operand(const Function& function, const std::string& line) const;
     double inAngleMode(const Function& function, double result) const;
-    void disarm();
-    void ArgToRadians(std::size_t line);
-    double ResultToDegrees(double radians) const;
     void writeStatusLine();
+    void showLevels();
 
     MessageSink& messages_;
     SettingsPort& settings_;
     DisplayModel display_;
-    ValueStack values_;
-    FormatMemo formatted_;
-    std::int16_t stackCount_ = 0;
-    bool shiftLeft_ = false;
-    bool shiftRight_ = false;
-    bool degreesMode_ = false;
+    Stack stack_;
+    Layer layer_ = Layer::Base;
+    bool degrees_ = false;
     bool armedSinceStart_ = false;
+    std::vector<Message> pending_;
 };
+
+template <typename Key>
+void CalcEngine::guarded(AfterFailure after, Key key) {
+    const std::size_t kept = stack_.changes().size();
+    try {
+        key();
+    } catch (const EngineError& error) {
+        stack_.revertTo(kept);
+        const auto message = MessageFor(error.kind());
+        if (message) {
+            say(*message);
+        }
+        if (after != AfterFailure::Nothing && IsReportedComputation(error.kind())) {
+            reloadLevel1();
+        }
+        if (after == AfterFailure::ReloadAndDisarm && message) {
+            disarm();
+        }
+    }
+}
 
 }  // namespace zentavo

@@ -2,8 +2,8 @@
 
 namespace zentavo {
 
-// One press of an engine key. The window's controls and the key player's tokens each map
-// onto these through a table of their own.
+// What one press of an engine key asks for. The key catalogue names the key that gives each
+// command; the window, the key player and the fuzzers run them.
 enum class Op {
     Digit,  // index: the digit
     Decimal,
@@ -17,12 +17,11 @@ enum class Op {
     Multiply,
     Subtract,
     Add,
-    Function,  // index: the function key, 0 to 5 from the left
+    Function,  // index: the function key, 0 from the left
     ShiftLeft,
     ShiftRight,
     AngleMode,  // Dec/Rad
     Constant,   // index: the item of the constants menu
-    Keyboard,   // index: a typed character code handed to the keyboard map
 };
 
 struct Command {

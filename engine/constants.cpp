@@ -55,11 +55,11 @@ const std::array<PhysicalConstant, kConstantCount>& PhysicalConstants() {
     return constants;
 }
 
-void CalcEngine::ConstantsItem(int index) {
+void CalcEngine::chooseConstant(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kConstantCount) {
         return;
     }
-    setLine(0, FormatValue(PhysicalConstants()[static_cast<std::size_t>(index)].value()));
+    setEntry(FormatValue(PhysicalConstants()[static_cast<std::size_t>(index)].value()));
 }
 
 }  // namespace zentavo

@@ -16,6 +16,18 @@ const char* ErrorKindName(ErrorKind kind) noexcept {
             return "InvalidNumber";
         case ErrorKind::IndexOutOfRange:
             return "IndexOutOfRange";
+        case ErrorKind::TooFewArguments:
+            return "TooFewArguments";
+        case ErrorKind::NothingToDuplicate:
+            return "NothingToDuplicate";
+        case ErrorKind::NothingToNegate:
+            return "NothingToNegate";
+        case ErrorKind::NothingToSwap:
+            return "NothingToSwap";
+        case ErrorKind::NothingToDrop:
+            return "NothingToDrop";
+        case ErrorKind::ImaginaryResult:
+            return "ImaginaryResult";
     }
     return "Unknown";
 }

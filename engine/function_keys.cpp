@@ -1,102 +1,81 @@
-// The six function keys: eighteen functions in three layers, each in an entry path and
-// a level-1 path. What each function is lies in the function table.
+// The function keys: three functions each, one a layer, each in an entry path and a level-1
+// path. What each function is lies in the function table.
 #include "calc_engine.h"
 #include "math_routines.h"
 #include "number_text.h"
 
 namespace zentavo {
 
-void CalcEngine::ArgToRadians(std::size_t line) {
-    const double v = LeadingValue(display_.stack(line));
-    setLine(line, FormatValue(v * (math::Pi() / 180)));
-}
-
-double CalcEngine::ResultToDegrees(double radians) const {
-    return math::Finite(radians * (180 / math::Pi()));
+// An operand is the number a line's text starts with; in degrees, a trigonometric function
+// reads it as it would stand on the line once turned into radians, cut to 15 digits.
+double CalcEngine::operand(const Function& function, const std::string& line) const {
+    if (function.angles == Angles::ArgumentInDegrees && degrees_) {
+        return LeadingValue(FormatValue(LeadingValue(line) * (math::Pi() / 180)));
+    }
+    return LeadingValue(line);
 }
 
 double CalcEngine::inAngleMode(const Function& function, double result) const {
-    const bool convert = degreesMode_ && function.angles == Angles::ResultInDegrees;
-    return convert ? ResultToDegrees(result) : result;
+    if (function.angles == Angles::ResultInDegrees && degrees_) {
+        return math::Finite(result * (180 / math::Pi()));
+    }
+    return result;
 }
 
-void CalcEngine::FunctionKey(int key) {
+// A missing second operand is reported before anything is read; every path ends with the
+// layer disarmed, and so does every failure the user is told of.
+void CalcEngine::functionKey(int key) {
     if (key < 0 || key >= kFunctionKeys) {
         return;
     }
-    const Function& function = FunctionOf(key, ArmedLayer());
-    // A missing second operand is reported before anything is read.
+    const Function& function = FunctionOf(key, layer_);
     const bool twoOperands = function.operands == 2;
-    if (!entry().empty() && !(twoOperands && level(1).empty())) {
-        functionEntryPath(function);
-    } else if (entry().empty() && !level(1).empty() && !(twoOperands && level(2).empty())) {
-        functionLevelPath(function);
+    guarded(AfterFailure::ReloadAndDisarm, [&] {
+        if (!entry().empty() && (!twoOperands || stack_.holds(1))) {
+            functionOnEntry(function);
+        } else if (entry().empty() && stack_.holds(1) && (!twoOperands || stack_.holds(2))) {
+            functionOnLevel1(function);
+        } else {
+            throw EngineError(ErrorKind::TooFewArguments);
+        }
+        disarm();
+    });
+}
+
+// One operand: the result is pushed. Two: the entry is x, level 1 is y, and the result
+// takes level 1's place.
+void CalcEngine::functionOnEntry(const Function& function) {
+    const bool twoOperands = function.operands == 2;
+    const double x = operand(function, entry());
+    const math::Outcome outcome =
+        function.routine(x, twoOperands ? operand(function, stack_.text(1)) : 0);
+    if (outcome.note) {
+        say(*outcome.note);
+    }
+    const double result = inAngleMode(function, outcome.value);
+    if (twoOperands) {
+        stack_.replaceTop(result);
     } else {
-        Error_Message(Message::TooFewArguments);
-        disarm();
+        stack_.push(result);
     }
+    setEntry("");
 }
 
-// The result is computed before a slot is opened for it, so a failing key leaves the
-// stack exactly as it was; the entry line gets back what the user typed.
-void CalcEngine::functionEntryPath(const Function& function) {
-    const std::string typed = entry();
+// One operand: the result takes level 1's place. Two: level 1 is x, level 2 is y, and the
+// result takes the place of both.
+void CalcEngine::functionOnLevel1(const Function& function) {
     const bool twoOperands = function.operands == 2;
-    try {
-        if (function.angles == Angles::ArgumentInDegrees && degreesMode_) {
-            ArgToRadians(0);
-        }
-        const double e = LeadingValue(entry());
-        const math::Outcome outcome = function.routine(e, twoOperands ? LeadingValue(level(1)) : 0);
-        if (outcome.message) {
-            Error_Message(*outcome.message);
-        }
-        if (outcome.value) {
-            const double result = inAngleMode(function, *outcome.value);
-            if (twoOperands) {
-                values_.set(1, result);
-                ShowLevel1();
-                setLine(0, "");
-            } else {
-                Stack_Move_Up();
-                values_.set(1, result);
-                argStack0();
-            }
-        }
-        disarm();
-    } catch (const EngineError& error) {
-        setLine(0, typed);
-        if (reportFailure(error)) {
-            disarm();
-        }
+    const double x = operand(function, stack_.text(1));
+    const math::Outcome outcome =
+        function.routine(x, twoOperands ? operand(function, stack_.text(2)) : 0);
+    if (outcome.note) {
+        say(*outcome.note);
     }
-}
-
-void CalcEngine::functionLevelPath(const Function& function) {
-    const bool twoOperands = function.operands == 2;
-    try {
-        if (function.angles == Angles::ArgumentInDegrees && degreesMode_) {
-            ArgToRadians(1);
-        }
-        const double l1 = LeadingValue(level(1));
-        const math::Outcome outcome =
-            function.routine(l1, twoOperands ? LeadingValue(level(2)) : 0);
-        if (outcome.message) {
-            Error_Message(*outcome.message);
-        }
-        if (outcome.value) {
-            values_.set(1, inAngleMode(function, *outcome.value));
-            if (twoOperands) {
-                Stack_Move_Down(2);
-                CloseBinaryGap();
-            }
-        }
-        ShowLevel1();
-        disarm();
-    } catch (const EngineError& error) {
-        if (reportFailure(error)) {
-            disarm();
-        }
+    const double result = inAngleMode(function, outcome.value);
+    if (twoOperands) {
+        stack_.combineTop(result);
+    } else {
+        stack_.replaceTop(result);
     }
 }
 

@@ -40,6 +40,48 @@ double Exponential(double x) {
     return Finite(std::exp(x));
 }
 
+double SquareRoot(double x) {
+    if (x < 0) {
+        throw EngineError(ErrorKind::InvalidArgument);
+    }
+    return std::sqrt(x);
+}
+
+double RealSquareRoot(double x) {
+    if (x < 0) {
+        throw EngineError(ErrorKind::ImaginaryResult);
+    }
+    return std::sqrt(x);
+}
+
+double Sine(double x) {
+    return std::sin(x);
+}
+
+double Cosine(double x) {
+    return std::cos(x);
+}
+
+double Tangent(double x) {
+    return std::tan(x);
+}
+
+double Arctangent(double x) {
+    return std::atan(x);
+}
+
+double Square(double x) {
+    return Power(x, 2);
+}
+
+double TenToThe(double x) {
+    return Power(10, x);
+}
+
+double YToTheX(double x, double y) {
+    return Power(y, x);
+}
+
 namespace {
 
 double Logarithm(double x) {
@@ -47,13 +89,6 @@ double Logarithm(double x) {
         throw EngineError(ErrorKind::InvalidArgument);
     }
     return std::log(x);
-}
-
-double SquareRoot(double x) {
-    if (x < 0) {
-        throw EngineError(ErrorKind::InvalidArgument);
-    }
-    return std::sqrt(x);
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 // The calculator's own math routines, built on the double primitives atan, sqrt, exp,
 // log and pow in a fixed order of evaluation, so that every result matches to the last
-// digit. Failures throw EngineError.
+// digit. A routine without a result throws EngineError; none returns anything but a value.
 namespace zentavo::math {
 
-// What a routine gives back: its result, none when it refuses its operand, and the message
-// to show first when it defines its own result at a special argument.
+// A routine's result, with the message to show first where the routine defines its own
+// result at a special argument (1/0 is 0 after "Division by zero").
 struct Outcome {
-    std::optional<double> value;
-    std::optional<Message> message = std::nullopt;
+    double value;
+    std::optional<Message> note = std::nullopt;
 };
 
 // pi comes from atan(1) every time, never from a constant; the multiples by powers of two
@@ -29,6 +29,20 @@ double Finite(double result);
 // a fractional power an invalid argument.
 double Power(double base, double exponent);
 double Exponential(double x);
+
+// The square root; a negative argument is outside its domain (InvalidArgument).
+double SquareRoot(double x);
+// The square root as the SQR key takes it: a negative argument has an imaginary root
+// (ImaginaryResult), which the key tells the user.
+double RealSquareRoot(double x);
+
+double Sine(double x);
+double Cosine(double x);
+double Tangent(double x);
+double Arctangent(double x);
+double Square(double x);
+double TenToThe(double x);
+double YToTheX(double x, double y);  // y ^ x
 
 double NatLog(double x);
 double Log10(double x);

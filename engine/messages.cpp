@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace zentavo {
 namespace {
@@ -23,10 +24,26 @@ constexpr std::array<MessageText, 10> kMessages{{
     {"ACOS Error", kInfinite},
 }};
 
+// The failures that are shown; every other kind ends its key without a word.
+constexpr std::array<std::pair<ErrorKind, Message>, 8> kShownFailures{{
+    {ErrorKind::Overflow, Message::Overflow},
+    {ErrorKind::DivisionByZero, Message::DivisionByZero},
+    {ErrorKind::TooFewArguments, Message::TooFewArguments},
+    {ErrorKind::NothingToDuplicate, Message::DupError},
+    {ErrorKind::NothingToNegate, Message::NegError},
+    {ErrorKind::NothingToSwap, Message::SwapError},
+    {ErrorKind::NothingToDrop, Message::DropError},
+    {ErrorKind::ImaginaryResult, Message::SqrError},
+}};
+
 }  // namespace
 
 MessageText TextOf(Message message) {
     return kMessages.at(static_cast<std::size_t>(message));
+}
+
+std::span<const MessageText> MessageTexts() {
+    return kMessages;
 }
 
 std::string CaptionOf(std::string_view title) {
@@ -34,14 +51,12 @@ std::string CaptionOf(std::string_view title) {
 }
 
 std::optional<Message> MessageFor(ErrorKind kind) {
-    switch (kind) {
-        case ErrorKind::Overflow:
-            return Message::Overflow;
-        case ErrorKind::DivisionByZero:
-            return Message::DivisionByZero;
-        default:
-            return std::nullopt;
+    for (const auto& [failure, message] : kShownFailures) {
+        if (failure == kind) {
+            return message;
+        }
     }
+    return std::nullopt;
 }
 
 }  // namespace zentavo

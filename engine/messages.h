@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,7 @@
 
 namespace zentavo {
 
-// Every message the engine can show, named after the title it is shown under.
+// Every message the engine can show, named after what it says.
 enum class Message {
     TooFewArguments,  // an arithmetic or function key without its operands
     Overflow,
@@ -29,11 +30,14 @@ struct MessageText {
 
 MessageText TextOf(Message message);
 
+// Every message's title and text, in the order of Message.
+std::span<const MessageText> MessageTexts();
+
 // The caption of a message box titled `title`: "Zentavo - DUP Error".
 std::string CaptionOf(std::string_view title);
 
-// The message a failure is reported with: "Overflow" and "Division by zero" only; the other
-// kinds end a key silently.
+// The message a failure is shown with. Only the failures of a computation that the keys
+// report and the keys' refusals have one; the others end a key silently.
 std::optional<Message> MessageFor(ErrorKind kind);
 
 }  // namespace zentavo

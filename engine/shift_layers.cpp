@@ -10,63 +10,48 @@ constexpr const char* kArrowGap = "         ";
 
 }  // namespace
 
-Layer CalcEngine::ArmedLayer() const {
-    if (shiftLeft_) {
-        return Layer::Left;
-    }
-    return shiftRight_ ? Layer::Right : Layer::Base;
-}
-
 void CalcEngine::writeStatusLine() {
-    std::string status = degreesMode_ ? kDegreesPiece : kRadiansPiece;
-    if (shiftLeft_) {
+    std::string status = degrees_ ? kDegreesPiece : kRadiansPiece;
+    if (layer_ == Layer::Left) {
         status = status + kArrowGap + "<--";
-    } else if (shiftRight_) {
+    } else if (layer_ == Layer::Right) {
         status = status + kArrowGap + "-->";
     }
     display_.setTop(DisplayModel::kStatusLine, status);
 }
 
-void CalcEngine::Load() {
-    shiftLeft_ = false;
-    shiftRight_ = false;
+void CalcEngine::load() {
+    layer_ = Layer::Base;
     if (const auto degrees = settings_.storedDegreesMode()) {
-        degreesMode_ = *degrees;
+        degrees_ = *degrees;
     }
     writeStatusLine();
 }
 
 // Pressing the shift key of the armed layer disarms it; the other shift key switches
 // straight to its own layer.
-void CalcEngine::ToggleShift(Layer side) {
-    const Layer after = ArmedLayer() == side ? Layer::Base : side;
-    shiftLeft_ = after == Layer::Left;
-    shiftRight_ = after == Layer::Right;
-    armedSinceStart_ = armedSinceStart_ || after != Layer::Base;
+void CalcEngine::toggleShift(Layer side) {
+    layer_ = layer_ == side ? Layer::Base : side;
+    armedSinceStart_ = armedSinceStart_ || layer_ != Layer::Base;
     writeStatusLine();
 }
 
 void CalcEngine::disarm() {
-    if (shiftLeft_) {
-        ToggleShift(Layer::Left);
-    } else if (shiftRight_) {
-        ToggleShift(Layer::Right);
+    if (layer_ != Layer::Base) {
+        toggleShift(layer_);
     }
 }
 
-void CalcEngine::ClearKey() {
-    for (std::size_t line = 0; line <= DisplayModel::kVisibleLevels; ++line) {
-        setLine(line, "");
-    }
-    stackCount_ = 0;
-    values_.resetToZero();
+void CalcEngine::clearKey() {
+    setEntry("");
+    stack_.clear();
     disarm();
 }
 
-void CalcEngine::ToggleAngleMode() {
-    degreesMode_ = !degreesMode_;
+void CalcEngine::toggleAngleMode() {
+    degrees_ = !degrees_;
     writeStatusLine();
-    settings_.storeDegreesMode(degreesMode_);
+    settings_.storeDegreesMode(degrees_);
 }
 
 }  // namespace zentavo

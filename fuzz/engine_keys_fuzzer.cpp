@@ -32,24 +32,27 @@ void Check(bool condition, const char* what, std::size_t key) {
 }
 
 void CheckInvariants(const zentavo::CalcEngine& engine, std::size_t key) {
-    const int count = engine.StackCount();
+    const zentavo::DisplayModel& display = engine.display();
+    const int count = engine.stackCount();
     Check(count >= 0, "negative stack count", key);
+    Check(engine.valueElements().size() >= static_cast<std::size_t>(count),
+          "fewer values than the stack count", key);
     for (int n = 1; n <= 7; ++n) {
-        const std::string& line = engine.txtStack(static_cast<std::size_t>(n));
+        const std::string& line = display.stack(static_cast<std::size_t>(n));
         Check(line.empty() == (n > count), "a level line disagrees with the stack count", key);
         if (n <= count) {
-            Check(line == zentavo::FormatValue(engine.StackValues(static_cast<std::size_t>(n))),
+            Check(line == zentavo::FormatValue(engine.value(static_cast<std::size_t>(n))),
                   "a level line does not show its value", key);
         }
     }
     for (int n = 1; n <= count; ++n) {
-        Check(std::isfinite(engine.StackValues(static_cast<std::size_t>(n))),
+        Check(std::isfinite(engine.value(static_cast<std::size_t>(n))),
               "a value that is not finite", key);
     }
-    const std::size_t status = engine.txtTop(0).size();
+    const std::size_t status = display.top(zentavo::DisplayModel::kStatusLine).size();
     Check(status == 5 || status == 17, "status line of the wrong length", key);
-    Check(!(engine.ShiftLeft() && engine.ShiftRight()), "both shift layers armed", key);
-    Check(engine.txtStack(0).size() <= 100, "entry line beyond 100 characters", key);
+    Check(display.stack(0).size() <= 100, "entry line beyond 100 characters", key);
+    Check(display.stack(zentavo::DisplayModel::kSpareLine).empty(), "the spare line written", key);
 }
 
 }  // namespace
@@ -58,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zentavo::SilentMessages messages;
     MemorySettings settings;
     zentavo::CalcEngine engine(messages, settings);
-    engine.Load();
+    engine.load();
     const std::vector<zentavo::Command> keys = zentavo::fuzz::KeysFromBytes(data, size);
     for (std::size_t key = 0; key < keys.size(); ++key) {
-        engine.Run(keys[key]);
+        engine.run(keys[key]);
         CheckInvariants(engine, key);
     }
     return 0;

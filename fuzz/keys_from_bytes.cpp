@@ -1,44 +1,41 @@
 #include "keys_from_bytes.h"
 
-#include <array>
+#include <cstddef>
+
+#include "constants.h"
+#include "key_catalogue.h"
+#include "typed_keys.h"
 
 namespace zentavo::fuzz {
 namespace {
 
-struct KeyRange {
-    Op op;
-    int first;
-    int count;
-};
+constexpr std::size_t kEngineKeys = static_cast<std::size_t>(std::count_if(
+    catalogue::kKeys.begin(), catalogue::kKeys.end(),
+    [](const catalogue::KeyRow& key) { return std::holds_alternative<Command>(key.action); }));
 
-constexpr std::array<KeyRange, 18> kKeys{{
-    {Op::Digit, 0, 10},
-    {Op::Decimal, 0, 1},
-    {Op::Exponent, 0, 1},
-    {Op::ChangeSign, 0, 1},
-    {Op::Pi, 0, 1},
-    {Op::Enter, 0, 1},
-    {Op::Swap, 0, 1},
-    {Op::Drop, 0, 1},
-    {Op::Divide, 0, 1},
-    {Op::Multiply, 0, 1},
-    {Op::Subtract, 0, 1},
-    {Op::Add, 0, 1},
-    {Op::Function, 0, 6},
-    {Op::ShiftLeft, 0, 1},
-    {Op::ShiftRight, 0, 1},
-    {Op::AngleMode, 0, 1},
-    {Op::Constant, 0, 24},
-}};
-
-Command Decode(int byte) {
-    for (const KeyRange& range : kKeys) {
-        if (byte < range.count) {
-            return {range.op, range.first + byte};
+// Every key of the catalogue that the engine runs, in its order.
+constexpr auto kEngineCommands = [] {
+    std::array<Command, kEngineKeys> commands{};
+    std::size_t next = 0;
+    for (const catalogue::KeyRow& key : catalogue::kKeys) {
+        if (const auto* command = std::get_if<Command>(&key.action)) {
+            commands[next++] = *command;
         }
-        byte -= range.count;
     }
-    return {Op::Keyboard, byte};
+    return commands;
+}();
+
+// A byte is one of the engine's keys, then one of the constants, then a character typed on
+// the keyboard (most of which press nothing).
+std::optional<Command> Decode(std::size_t byte) {
+    if (byte < kEngineCommands.size()) {
+        return kEngineCommands[byte];
+    }
+    byte -= kEngineCommands.size();
+    if (byte < kConstantCount) {
+        return Command{Op::Constant, static_cast<int>(byte)};
+    }
+    return catalogue::KeyOfCharacter(static_cast<int>(byte - kConstantCount));
 }
 
 }  // namespace
@@ -47,7 +44,9 @@ std::vector<Command> KeysFromBytes(const std::uint8_t* data, std::size_t size) {
     std::vector<Command> keys;
     keys.reserve(size);
     for (std::size_t i = 0; i < size; ++i) {
-        keys.push_back(Decode(data[i]));
+        if (const auto key = Decode(data[i])) {
+            keys.push_back(*key);
+        }
     }
     return keys;
 }

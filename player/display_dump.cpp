@@ -20,49 +20,37 @@ const char* ShiftName(Layer layer) {
     return "none";
 }
 
-// The keys whose captions change, by their tokens, and those of them whose fonts change.
-constexpr std::array<std::pair<const char*, faces::Key>, 8> kCaptionKeys{{
-    {"F0", faces::Key::Function0},
-    {"F1", faces::Key::Function1},
-    {"F2", faces::Key::Function2},
-    {"F3", faces::Key::Function3},
-    {"F4", faces::Key::Function4},
-    {"F5", faces::Key::Function5},
-    {"DROP", faces::Key::Drop},
-    {"DEGRAD", faces::Key::AngleMode},
-}};
-
-constexpr std::array<std::pair<const char*, faces::Key>, 3> kFontKeys{{
-    {"F3", faces::Key::Function3},
-    {"F5", faces::Key::Function5},
-    {"DROP", faces::Key::Drop},
-}};
-
 }  // namespace
 
 std::string DisplayText(const CalcEngine& engine) {
-    std::string text = engine.txtTop(0) + '\n';
+    const DisplayModel& display = engine.display();
+    std::string text = display.top(DisplayModel::kStatusLine) + '\n';
     for (std::size_t level = DisplayModel::kVisibleLevels; level >= 1; --level) {
-        text += std::to_string(level) + ": " + engine.txtStack(level) + '\n';
+        text += std::to_string(level) + ": " + display.stack(level) + '\n';
     }
-    return text + engine.txtStack(0) + '\n';
+    return text + display.stack(0) + '\n';
 }
 
 nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional<std::string>& key,
                                    const std::vector<ShownMessage>& messages) {
+    const DisplayModel& display = engine.display();
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (std::size_t level = 1; level <= DisplayModel::kVisibleLevels; ++level) {
-        levels.push_back(engine.txtStack(level));
+        levels.push_back(display.stack(level));
     }
-    const faces::FaceState faceState = faces::StateOf(engine);
+    // The keys the layers and the angle mode relabel, and those whose font the layers set.
+    const catalogue::FaceState faceState = catalogue::StateOf(engine);
     nlohmann::ordered_json captions = nlohmann::ordered_json::object();
-    for (const auto& [name, key] : kCaptionKeys) {
-        captions[name] = faces::FaceOf(key, faceState).caption;
-    }
     nlohmann::ordered_json fonts = nlohmann::ordered_json::object();
-    for (const auto& [name, key] : kFontKeys) {
-        const faces::Font font = faces::FaceOf(key, faceState).font;
-        fonts[name] = {{"face", faces::TypefaceName(font.typeface)}, {"size", font.points}};
+    for (const catalogue::KeyRow& key : catalogue::kKeys) {
+        const catalogue::Face face = catalogue::FaceOf(key, faceState);
+        if (catalogue::CaptionChanges(key)) {
+            captions[std::string(key.token)] = face.caption;
+        }
+        if (key.fonts.setByLayers) {
+            fonts[std::string(key.token)] = {{"face", catalogue::TypefaceName(face.font.typeface)},
+                                             {"size", face.font.points}};
+        }
     }
     nlohmann::ordered_json shown = nlohmann::ordered_json::array();
     for (const ShownMessage& message : messages) {
@@ -71,14 +59,14 @@ nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional
 
     nlohmann::ordered_json state;
     state["key"] = key ? nlohmann::ordered_json(*key) : nlohmann::ordered_json(nullptr);
-    state["status"] = engine.txtTop(0);
-    state["entry"] = engine.txtStack(0);
+    state["status"] = display.top(DisplayModel::kStatusLine);
+    state["entry"] = display.stack(0);
     state["levels"] = std::move(levels);
-    state["spare"] = engine.txtStack(DisplayModel::kSpareLine);
-    state["count"] = engine.StackCount();
-    state["values"] = engine.StackValuesElements();
-    state["shift"] = ShiftName(engine.ArmedLayer());
-    state["degrees"] = engine.DegreesMode();
+    state["spare"] = display.stack(DisplayModel::kSpareLine);
+    state["count"] = engine.stackCount();
+    state["values"] = engine.valueElements();
+    state["shift"] = ShiftName(engine.armedLayer());
+    state["degrees"] = engine.degreesMode();
     state["captions"] = std::move(captions);
     state["fonts"] = std::move(fonts);
     state["messages"] = std::move(shown);

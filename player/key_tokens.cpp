@@ -1,5 +1,8 @@
 #include "key_tokens.h"
 
+#include "key_catalogue.h"
+#include "typed_keys.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,32 +11,30 @@
 namespace zentavo::keys {
 namespace {
 
-constexpr std::array<NamedKey, 14> kNamedKeys{{
-    {".", {Op::Decimal}},
-    {"EEX", {Op::Exponent}},
-    {"CHS", {Op::ChangeSign}},
-    {"PI", {Op::Pi}},
-    {"ENTER", {Op::Enter}},
-    {"SWP", {Op::Swap}},
-    {"DROP", {Op::Drop}},
-    {"/", {Op::Divide}},
-    {"*", {Op::Multiply}},
-    {"-", {Op::Subtract}},
-    {"+", {Op::Add}},
-    {"SHIFTL", {Op::ShiftLeft}},
-    {"SHIFTR", {Op::ShiftRight}},
-    {"DEGRAD", {Op::AngleMode}},
-}};
+constexpr std::size_t kNamedCount = static_cast<std::size_t>(
+    std::count_if(catalogue::kKeys.begin(), catalogue::kKeys.end(),
+                  [](const catalogue::KeyRow& key) { return !key.token.empty(); }));
 
-constexpr std::array<KeyFamily, 4> kKeyFamilies{{
-    {"", Op::Digit, 9},
-    {"F", Op::Function, 5},
-    {"C", Op::Constant, 23},
-    {"K", Op::Keyboard, 0xFFFF},
-}};
+// The catalogue's keys that have a token, in its order; every one of them gives a command.
+constexpr auto kNamedKeys = [] {
+    std::array<NamedKey, kNamedCount> named{};
+    std::size_t next = 0;
+    for (const catalogue::KeyRow& key : catalogue::kKeys) {
+        if (!key.token.empty()) {
+            named[next++] = {key.token, std::get<Command>(key.action)};
+        }
+    }
+    return named;
+}();
 
 // The longest token that names a key, "SHIFTL" or "K65535".
-constexpr std::size_t kLongestName = 6;
+constexpr std::size_t kLongestName = [] {
+    std::size_t longest = kTypedFamily.prefix.size() + 5;
+    for (const NamedKey& key : kNamedKeys) {
+        longest = std::max(longest, key.name.size());
+    }
+    return longest;
+}();
 
 bool IsLower(char c) {
     return c >= 'a' && c <= 'z';
@@ -63,23 +64,40 @@ std::optional<int> CanonicalIndex(std::string_view text) {
     return index;
 }
 
+std::optional<int> FamilyIndex(const KeyFamily& family, std::string_view upper) {
+    if (!upper.starts_with(family.prefix)) {
+        return std::nullopt;
+    }
+    const auto index = CanonicalIndex(upper.substr(family.prefix.size()));
+    if (!index || *index > family.highestIndex) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 // The token's upper-case spelling.
-std::string CanonicalName(Command command) {
-    for (const NamedKey& key : kNamedKeys) {
-        if (key.command == command) {
-            return std::string(key.name);
-        }
+std::string CanonicalName(const Press& press) {
+    if (const auto* typed = std::get_if<TypedCharacter>(&press)) {
+        return std::string(kTypedFamily.prefix) + std::to_string(typed->code);
     }
-    for (const KeyFamily& family : kKeyFamilies) {
-        if (family.op == command.op) {
-            return std::string(family.prefix) + std::to_string(command.index);
-        }
+    const Command command = std::get<Command>(press);
+    if (command.op == Op::Constant) {
+        return std::string(kConstantFamily.prefix) + std::to_string(command.index);
     }
-    return {};
+    return std::string(catalogue::KeyOf(command)->token);
 }
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A token as the prefix before its trailing digits and the number they make, if it has any.
+std::pair<std::string_view, std::optional<int>> Numbered(std::string_view token) {
+    std::size_t digits = token.size();
+    while (digits > 0 && IsDigit(token[digits - 1])) {
+        --digits;
+    }
+    return {token.substr(0, digits), CanonicalIndex(token.substr(digits))};
 }
 
 }  // namespace
@@ -88,11 +106,41 @@ std::span<const NamedKey> NamedKeys() {
     return kNamedKeys;
 }
 
-std::span<const KeyFamily> KeyFamilies() {
-    return kKeyFamilies;
+std::vector<TokenRun> TokenRuns() {
+    std::vector<TokenRun> runs;
+    std::string_view runPrefix;
+    std::optional<int> last;
+    for (const NamedKey& key : kNamedKeys) {
+        const auto [prefix, number] = Numbered(key.name);
+        if (number && last && prefix == runPrefix && *number == *last + 1) {
+            runs.back().last = key.name;
+        } else {
+            runs.push_back({std::string(key.name), std::string(key.name)});
+        }
+        runPrefix = prefix;
+        last = number;
+    }
+    for (const KeyFamily& family : {kConstantFamily, kTypedFamily}) {
+        runs.push_back({std::string(family.prefix) + "0",
+                        std::string(family.prefix) + std::to_string(family.highestIndex)});
+    }
+    return runs;
 }
 
-std::optional<Command> ParseToken(std::string_view token) {
+std::string TokenSummary() {
+    const std::string typed = std::string(kTypedFamily.prefix);
+    std::string summary;
+    for (const TokenRun& run : TokenRuns()) {
+        if (run.first == typed + "0") {
+            summary += typed + "<code>";  // a code, rather than a range to choose from
+        } else {
+            summary += (run.first == run.last ? run.first : run.first + "-" + run.last) + " ";
+        }
+    }
+    return summary;
+}
+
+std::optional<Press> ParseToken(std::string_view token) {
     if (token.empty() || token.size() > kLongestName) {
         return std::nullopt;
     }
@@ -109,22 +157,32 @@ std::optional<Command> ParseToken(std::string_view token) {
             return key.command;
         }
     }
-    for (const KeyFamily& family : kKeyFamilies) {
-        if (!upper.starts_with(family.prefix)) {
-            continue;
-        }
-        const auto index = CanonicalIndex(upper.substr(family.prefix.size()));
-        if (index && *index <= family.highestIndex) {
-            return Command{family.op, *index};
-        }
+    if (const auto item = FamilyIndex(kConstantFamily, upper)) {
+        return Command{Op::Constant, *item};
+    }
+    if (const auto code = FamilyIndex(kTypedFamily, upper)) {
+        return TypedCharacter{*code};
     }
     return std::nullopt;
 }
 
-PlayedKey PlayedKey::Of(std::string_view token, Command command) {
+void Play(CalcEngine& engine, const Press& press) {
+    if (const auto* command = std::get_if<Command>(&press)) {
+        engine.run(*command);
+    } else if (const auto typed = catalogue::KeyOfCharacter(std::get<TypedCharacter>(press).code)) {
+        engine.run(*typed);
+    }
+}
+
+PlayedKey PlayedKey::Of(std::string_view token, const Press& press) {
     PlayedKey key;
-    key.op_ = static_cast<std::uint8_t>(command.op);
-    key.index_ = static_cast<std::uint16_t>(command.index);
+    if (const auto* command = std::get_if<Command>(&press)) {
+        key.op_ = static_cast<std::uint8_t>(command->op);
+        key.index_ = static_cast<std::uint16_t>(command->index);
+    } else {
+        key.op_ = kTyped;
+        key.index_ = static_cast<std::uint16_t>(std::get<TypedCharacter>(press).code);
+    }
     for (std::size_t i = 0; i < token.size(); ++i) {
         if (IsLower(token[i])) {
             key.lowerCase_ = static_cast<std::uint8_t>(key.lowerCase_ | (1u << i));
@@ -133,8 +191,15 @@ PlayedKey PlayedKey::Of(std::string_view token, Command command) {
     return key;
 }
 
+Press PlayedKey::press() const {
+    if (op_ == kTyped) {
+        return TypedCharacter{index_};
+    }
+    return Command{static_cast<Op>(op_), index_};
+}
+
 std::string PlayedKey::token() const {
-    std::string text = CanonicalName(command());
+    std::string text = CanonicalName(press());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((lowerCase_ & (1u << i)) != 0) {
             text[i] = Lower(text[i]);

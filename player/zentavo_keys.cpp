@@ -1,6 +1,7 @@
 // zentavo-keys: plays key presses on the calculator engine and prints the display.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -30,18 +31,37 @@ constexpr int kPlayed = 0;
 constexpr int kInputOutputError = 1;
 constexpr int kUsageError = 2;
 
-constexpr std::string_view kUsage =
-    "Usage: zentavo-keys [--json] [--trace] [TOKEN ...]\n"
-    "Plays calculator keys and prints the display. With no TOKEN, reads tokens from\n"
-    "standard input (whitespace-separated; '#' starts a comment).\n"
-    "Tokens (any letter case): 0-9 . EEX CHS PI ENTER SWP DROP / * - +\n"
-    "  F0-F5 SHIFTL SHIFTR DEGRAD C0-C23 K<code> (a typed character code, e.g. K13)\n"
-    "  --json      print JSON Lines instead of text\n"
-    "  --trace     print the display after every key\n"
-    "  -h, --help  print this help and exit\n"
-    "  --version   print the version and exit\n"
-    "Exit status: 0 played, 1 input or output error, 2 unknown token or option.\n"
-    "See zentavo-keys(1).\n";
+// Words in lines of at most 80 characters, each after two blanks.
+std::string Indented(std::string_view words) {
+    constexpr std::size_t kWidth = 80;
+    std::string lines;
+    std::string line = " ";
+    while (!words.empty()) {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        if (line.size() + 1 + end > kWidth) {
+            lines += line + "\n";
+            line = " ";
+        }
+        line += " ";
+        line += words.substr(0, end);
+        words.remove_prefix(std::min(end + 1, words.size()));
+    }
+    return lines + line + "\n";
+}
+
+std::string Usage() {
+    return "Usage: zentavo-keys [--json] [--trace] [TOKEN ...]\n"
+           "Plays calculator keys and prints the display. With no TOKEN, reads tokens from\n"
+           "standard input (whitespace-separated; '#' starts a comment).\n"
+           "Tokens (any letter case; K<code> types the character of that code, K13 Enter):\n" +
+           Indented(zentavo::keys::TokenSummary()) +
+           "  --json      print JSON Lines instead of text\n"
+           "  --trace     print the display after every key\n"
+           "  -h, --help  print this help and exit\n"
+           "  --version   print the version and exit\n"
+           "Exit status: 0 played, 1 input or output error, 2 unknown token or option.\n"
+           "See zentavo-keys(1).\n";
+}
 
 struct Options {
     bool json = false;
@@ -66,7 +86,7 @@ std::variant<Options, int> ParseArguments(int argc, char** argv, CheckedOutput& 
         } else if (argument == "--trace") {
             options.trace = true;
         } else if (argument == "--help" || argument == "-h") {
-            out.write(kUsage);
+            out.write(Usage());
             return kPlayed;
         } else if (argument == "--version") {
             out.write("zentavo-keys " ZENTAVO_VERSION "\n");
@@ -74,7 +94,7 @@ std::variant<Options, int> ParseArguments(int argc, char** argv, CheckedOutput& 
         } else if (argument.starts_with("--")) {
             errors.write("zentavo-keys: unknown option '" +
                          zentavo::keys::ShownToken(argument, argument.size()) + "'\n");
-            errors.write(kUsage);
+            errors.write(Usage());
             return kUsageError;
         } else {
             options.tokens.push_back(argument);
@@ -88,16 +108,15 @@ class Script {
   public:
     // Takes one token; false, with the failure set, when it names no key.
     bool add(std::string_view token, std::size_t length) {
-        const auto command =
-            length == token.size() ? zentavo::keys::ParseToken(token) : std::nullopt;
-        if (!command) {
+        const auto press = length == token.size() ? zentavo::keys::ParseToken(token) : std::nullopt;
+        if (!press) {
             failure =
                 Failure{kUsageError, "zentavo-keys: unknown token '" +
                                          zentavo::keys::ShownToken(token, length) +
                                          "' at position " + std::to_string(keys.size() + 1) + "\n"};
             return false;
         }
-        keys.push_back(PlayedKey::Of(token, *command));
+        keys.push_back(PlayedKey::Of(token, *press));
         return true;
     }
 
@@ -154,10 +173,10 @@ void Play(const Script& script, const Options& options, CheckedOutput& out, Chec
         errors.write("zentavo-keys: cannot store the angle mode: " + problem + "\n");
     });
     zentavo::CalcEngine engine(messages, settings);
-    engine.Load();
+    engine.load();
 
     for (const PlayedKey& key : script.keys) {
-        engine.Run(key.command());
+        zentavo::keys::Play(engine, key.press());
         if (options.trace) {
             Print(engine, options, out, key.token(), messages.take());
             if (!out.failure().empty()) {

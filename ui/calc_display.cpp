@@ -32,7 +32,7 @@ QLineEdit* MakeLine(QWidget& window, const DisplayLineSpec& spec) {
     line->setFrame(false);
     line->setReadOnly(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    line->setFont(ToQFont(faces::kWindowFont));
+    line->setFont(ToQFont(catalogue::kWindowFont));
     // The display lines have no menu of their own; the window pops up its edit menu.
     line->setContextMenuPolicy(Qt::PreventContextMenu);
     SetWhiteAndBlack(*line);
@@ -51,7 +51,7 @@ QLabel* MakeLabel(QWidget& window, const LevelLabelSpec& spec) {
     label->setObjectName(ControlName(spec));
     label->setGeometry(ToPixels(spec.place));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(ToQFont(faces::kWindowFont));
+    label->setFont(ToQFont(catalogue::kWindowFont));
     label->setAutoFillBackground(true);
     SetWhiteAndBlack(*label);
     return label;
@@ -95,21 +95,30 @@ QLineEdit& CalcDisplay::line(const DisplayLineSpec& spec) const {
     return spec.array == LineArray::Stack ? stackLine(spec.index) : topLine(spec.index);
 }
 
+namespace {
+
+void ShowText(QLineEdit& line, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (line.text() != shown) {
+        line.setText(shown);
+        // A line shows its text from the start, as a line the program writes does.
+        line.setCursorPosition(0);
+    }
+}
+
+}  // namespace
+
 void CalcDisplay::show(const DisplayModel& model) {
-    const auto show = [](QLineEdit& line, const std::string& text) {
-        const QString shown = QString::fromStdString(text);
-        if (line.text() != shown) {
-            line.setText(shown);
-            // A line shows its text from the start, as a line the program writes does.
-            line.setCursorPosition(0);
-        }
-    };
     for (std::size_t i = 0; i < stack_.size(); ++i) {
-        show(*stack_[i], model.stack(i));
+        ShowText(*stack_[i], model.stack(i));
     }
     for (std::size_t i = 0; i < top_.size(); ++i) {
-        show(*top_[i], model.top(i));
+        ShowText(*top_[i], model.top(i));
     }
+}
+
+void CalcDisplay::showClockLine(const DisplayModel& model) {
+    ShowText(*top_[DisplayModel::kClockLine], model.top(DisplayModel::kClockLine));
 }
 
 void CalcDisplay::showClock(bool show) {

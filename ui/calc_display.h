@@ -19,6 +19,8 @@ class CalcDisplay {
 
     // Shows the engine's lines.
     void show(const DisplayModel& model);
+    // Shows the clock line alone: it ticks on while a message box stands over the rest.
+    void showClockLine(const DisplayModel& model);
 
     // The clock line in place of level 7 and its label, or the reverse.
     void showClock(bool show);

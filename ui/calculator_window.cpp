@@ -23,6 +23,7 @@
 #include "preferences.h"
 #include "set_top_most.h"
 #include "store_leftovers.h"
+#include "typed_keys.h"
 #include "window_geometry.h"
 #include "window_icon_pixels.h"
 
@@ -63,7 +64,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, kWindowFlags),
-      messages_(*this, [this] { refresh(); }),
+      messages_(*this),
       display_(*this),
       screenReader_(*this),
       announcedMessages_(screenReader_, messages_),
@@ -74,7 +75,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
     setWindowIcon(WindowIcon());
-    setFont(ToQFont(faces::kWindowFont));
+    setFont(ToQFont(catalogue::kWindowFont));
     QPalette body = palette();
     body.setColor(QPalette::Window, kBodyGrey);
     body.setColor(QPalette::WindowText, kBodyGrey);
@@ -101,7 +102,7 @@ void CalculatorWindow::load() {
     // known, or every start would creep a little further from where the window was closed.
     new FramePlacement(*this, [this] { restorePlacement(); });
     SetTopMost(*this, settings::CalculatorOnTop() ? 1 : 0);
-    engine_.Load();
+    engine_.load();
     refresh();
     // The first control of the tab order has the focus when the window opens.
     findChild<QWidget*>(QStringLiteral("cmdKeyEnter"))->setFocus();
@@ -148,7 +149,7 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void CalculatorWindow::press(const KeySpec& key) {
+void CalculatorWindow::press(const catalogue::KeyRow& key) {
     std::visit(Overloaded{[this](Command command) { run(command); },
                           [this](WindowAction action) { act(action); }},
                key.action);
@@ -174,20 +175,31 @@ void CalculatorWindow::act(WindowAction action) {
     }
 }
 
+// What the key has to say is shown before the display shows what the key did: the user
+// reads it over the display as it stood when the key was pressed.
 void CalculatorWindow::run(Command command) {
-    engine_.Run(command);
+    engine_.run(command);
+    messages_.showPending();
     refresh();
-    screenReader_.announce(ScreenReader::levelText(engine_.txtStack(1)));
+    screenReader_.announce(ScreenReader::levelText(engine_.display().stack(1)));
+}
+
+// A character that presses no key does nothing, but level 1 is said again.
+void CalculatorWindow::type(int code) {
+    if (const auto command = catalogue::KeyOfCharacter(code)) {
+        return run(*command);
+    }
+    screenReader_.announce(ScreenReader::levelText(engine_.display().stack(1)));
 }
 
 void CalculatorWindow::refresh() {
     display_.show(engine_.display());
-    keys_->showFaces(faces::StateOf(engine_));
+    keys_->showFaces(catalogue::StateOf(engine_));
 }
 
 void CalculatorWindow::tickClock() {
-    engine_.SetClockLine(ClockLineText(QDateTime::currentDateTime(), QLocale()).toStdString());
-    display_.show(engine_.display());
+    engine_.setClockLine(ClockLineText(QDateTime::currentDateTime(), QLocale()).toStdString());
+    display_.showClockLine(engine_.display());
 }
 
 // The menus are built when first needed: most runs never open them, and each start is
@@ -209,7 +221,7 @@ void CalculatorWindow::popUpEditMenu(QPoint globalPosition) {
 void CalculatorWindow::copyEntryLine() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(QString::fromStdString(engine_.txtStack(0)));
+    clipboard->setText(QString::fromStdString(engine_.display().stack(0)));
 }
 
 // Unlike the edit menu's Copy, which copies the entry line even when it is empty, this
@@ -225,13 +237,14 @@ void CalculatorWindow::paste(QClipboard::Mode mode) {
     const QString pasted = ClipboardText(mode);
     const PastedNumber number = ReadPastedNumber(pasted.toStdString(), ConventionsOf(QLocale()));
     if (const auto* entry = std::get_if<std::string>(&number)) {
-        engine_.LoadEntry(*entry);
+        engine_.loadEntry(*entry);
         refresh();
         return;
     }
     announcedMessages_.showMessage(
         CaptionOf(kPasteRefusalTitle),
         RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
+    messages_.showPending();
 }
 
 void CalculatorWindow::showHelp() {
@@ -261,12 +274,12 @@ void CalculatorWindow::showOptionsDialog() {
 
 void CalculatorWindow::watchInput() {
     for (const KeyPad::Key& key : keys_->keys()) {
-        input_->watch(*key.button, key.spec->typing);
+        input_->watch(*key.button, key.row->typing);
     }
     for (const DisplayLineSpec& spec : DisplayLines()) {
         input_->watch(display_.line(spec), spec.typing, spec.editMenu);
     }
-    connect(input_, &InputRouter::typed, this, [this](int code) { run({Op::Keyboard, code}); });
+    connect(input_, &InputRouter::typed, this, &CalculatorWindow::type);
     connect(input_, &InputRouter::editMenuRequested, this, &CalculatorWindow::popUpEditMenu);
     connect(input_, &InputRouter::shortcutPressed, this, &CalculatorWindow::act);
     connect(input_, &InputRouter::primaryPasteRequested, this, [this] {

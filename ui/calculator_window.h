@@ -49,9 +49,10 @@ class CalculatorWindow : public QWidget {
   private:
     void load();
     void restorePlacement();
-    void press(const KeySpec& key);
+    void press(const catalogue::KeyRow& key);
     void act(WindowAction action);
     void run(Command command);
+    void type(int code);
     void refresh();
     void tickClock();
     QMenu& constantsMenu();

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "key_table.h"
+#include "key_layout.h"
 #include "twips.h"
 
 namespace zentavo::ui {

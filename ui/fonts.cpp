@@ -11,7 +11,7 @@ namespace zentavo::ui {
 // UI face. Liberation Sans also has the symbol keys' arrows, operators and pi; the one glyph
 // it lacks, the drop key's double arrow, Qt takes from the desktop's sans face, which every
 // Qt window has loaded already. One face for both keeps the start light.
-QFont ToQFont(const faces::Font& design) {
+QFont ToQFont(const catalogue::Font& design) {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("Liberation Sans"),
                                  QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPoint>
 
-#include "key_table.h"
+#include "key_layout.h"
 
 class QKeyEvent;
 class QWidget;
@@ -27,7 +27,7 @@ class InputRouter : public QObject {
     // A character code for the keyboard map.
     void typed(int code);
     void editMenuRequested(QPoint globalPosition);
-    void shortcutPressed(zentavo::ui::WindowAction action);
+    void shortcutPressed(zentavo::catalogue::WindowAction action);
     // The middle button, which pastes the primary selection on X11.
     void primaryPasteRequested();
 

@@ -12,7 +12,7 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-void ApplyFace(QPushButton& button, const faces::Face& face) {
+void ApplyFace(QPushButton& button, const catalogue::Face& face) {
     button.setText(FromUtf8(face.caption));
     button.setAccessibleName(FromUtf8(face.accessibleName));
     button.setFont(ToQFont(face.font));
@@ -46,22 +46,23 @@ void ApplyTint(QPushButton& button, KeyTint tint) {
 }  // namespace
 
 KeyPad::KeyPad(QWidget& window) : QObject(&window) {
-    for (const KeySpec& spec : KeyTable()) {
+    for (const KeyPlace& place : KeyLayout()) {
+        const catalogue::KeyRow& row = catalogue::KeyNamed(place.objectName);
         auto* button = new QPushButton(&window);
-        button->setObjectName(ControlName(spec));
-        button->setGeometry(ToPixels(spec.place));
+        button->setObjectName(FromUtf8(row.objectName));
+        button->setGeometry(ToPixels(place.place));
         button->setAutoDefault(false);
-        ApplyTint(*button, spec.tint);
-        connect(button, &QPushButton::clicked, this, [this, &spec] { emit pressed(spec); });
-        keys_.push_back({&spec, button, std::nullopt});
+        ApplyTint(*button, place.tint);
+        connect(button, &QPushButton::clicked, this, [this, &row] { emit pressed(row); });
+        keys_.push_back({&row, button, std::nullopt});
     }
     showFaces({});
 }
 
 // Most keys never change their face, and a key is relabelled only when its face changes.
-void KeyPad::showFaces(const faces::FaceState& state) {
+void KeyPad::showFaces(const catalogue::FaceState& state) {
     for (Key& key : keys_) {
-        const faces::Face face = faces::FaceOf(key.spec->face, state);
+        const catalogue::Face face = catalogue::FaceOf(*key.row, state);
         if (key.shown != face) {
             ApplyFace(*key.button, face);
             key.shown = face;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "key_faces.h"
-#include "key_table.h"
+#include "key_layout.h"
 
 namespace zentavo::ui {
 
-// The key pad: one push button for every row of the key table.
+// The key pad: one push button for every key of the catalogue, where the layout puts it.
 class KeyPad : public QObject {
     Q_OBJECT
 
@@ -18,17 +18,17 @@ class KeyPad : public QObject {
     explicit KeyPad(QWidget& window);
 
     // Shows every key's face for the engine's present state.
-    void showFaces(const faces::FaceState& state);
+    void showFaces(const catalogue::FaceState& state);
 
     struct Key {
-        const KeySpec* spec;
+        const catalogue::KeyRow* row;
         QPushButton* button;
-        std::optional<faces::Face> shown;
+        std::optional<catalogue::Face> shown;
     };
     const std::vector<Key>& keys() const { return keys_; }
 
   signals:
-    void pressed(const zentavo::ui::KeySpec& key);
+    void pressed(const zentavo::catalogue::KeyRow& key);
 
   private:
     std::vector<Key> keys_;

@@ -30,17 +30,21 @@ void KeepCaptionWhole(QMessageBox& box) {
 
 }  // namespace
 
-MessageBoxSink::MessageBoxSink(QWidget& window, std::function<void()> beforeShowing)
-    : window_(window), beforeShowing_(std::move(beforeShowing)) {}
+MessageBoxSink::MessageBoxSink(QWidget& window) : window_(window) {}
 
 void MessageBoxSink::showMessage(const std::string& caption, const std::string& text) {
-    if (beforeShowing_) {
-        beforeShowing_();
+    pending_.push_back({caption, text});
+}
+
+void MessageBoxSink::showPending() {
+    // Taken first: a box's event loop may run another key, whose messages come after these.
+    const std::vector<Pending> shown = std::exchange(pending_, {});
+    for (const Pending& message : shown) {
+        QMessageBox box(QMessageBox::Warning, QString::fromStdString(message.caption),
+                        QString::fromStdString(message.text), QMessageBox::Ok, &window_);
+        KeepCaptionWhole(box);
+        box.exec();
     }
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::Ok, &window_);
-    KeepCaptionWhole(box);
-    box.exec();
 }
 
 }  // namespace zentavo::ui

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "key_table.h"
+#include "key_layout.h"
 
 class QKeyEvent;
 

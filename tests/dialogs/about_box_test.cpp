@@ -156,7 +156,7 @@ void AboutBoxTest::fontsFollowTheDesign() {
     CalculatorWindow calc;
     const AboutBox box(&calc);
     QApplication::setFont(desktop);
-    const QFont design = zentavo::ui::ToQFont(zentavo::faces::kDialogFont);
+    const QFont design = zentavo::ui::ToQFont(zentavo::catalogue::kDialogFont);
     QCOMPARE(box.font(), design);
     const QFont label1 = Find<QLabel>(box, "Label1").font();
     QCOMPARE(label1.pointSizeF(), kAboutDesign.productNameFont.points);

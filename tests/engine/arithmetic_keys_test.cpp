@@ -55,24 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineTest, FailureReloadsLevel1FromItsLine) {
     Press("1 EEX 3 0 8 ENTER 1 ENTER 3 /");
-    ASSERT_EQ(engine.StackValues(1), 1.0 / 3);
+    ASSERT_EQ(engine.value(1), 1.0 / 3);
     Press("/");
     ASSERT_EQ(messages.shown, std::vector<Message>{kOverflow});
     EXPECT_EQ(Levels(engine), "0.333333333333333|1E+308|||||");
-    EXPECT_EQ(engine.StackValues(1), 0.333333333333333);
+    EXPECT_EQ(engine.value(1), 0.333333333333333);
 }
 
 TEST_F(EngineTest, ReloadThatCannotReadTheLineKeepsTheValue) {
     Press("1 . 7 9 7 6 9 3 1 3 4 8 6 2 3 1 5 7 EEX 3 0 8 ENTER 0 /");
     EXPECT_EQ(messages.shown, std::vector<Message>{kDivision});
-    EXPECT_EQ(engine.txtStack(1), "1.79769313486232E+308");
-    EXPECT_EQ(engine.StackValues(1), std::numeric_limits<double>::max());
+    EXPECT_EQ(engine.display().stack(1), "1.79769313486232E+308");
+    EXPECT_EQ(engine.value(1), std::numeric_limits<double>::max());
 }
 
 TEST_F(EngineTest, StackFormComputesWithStoredValues) {
     Press("1 ENTER 3 / 3 ENTER *");
-    EXPECT_EQ(engine.txtStack(1), "1");
-    EXPECT_EQ(engine.StackValues(1), 1.0);
+    EXPECT_EQ(engine.display().stack(1), "1");
+    EXPECT_EQ(engine.value(1), 1.0);
 }
 
 }  // namespace

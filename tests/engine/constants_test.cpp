@@ -20,10 +20,10 @@ TEST_F(EngineTest, EveryConstantLoadsItsText) {
         "1.6726231E-27",    "25812.805612",         "10973731.53413",   "299792458"};
     ASSERT_EQ(texts.size(), kConstantCount);
     for (std::size_t item = 0; item < kConstantCount; ++item) {
-        engine.Run({Op::Constant, static_cast<int>(item)});
-        EXPECT_EQ(engine.txtStack(0), texts[item]) << PhysicalConstants()[item].caption;
+        engine.run({Op::Constant, static_cast<int>(item)});
+        EXPECT_EQ(engine.display().stack(0), texts[item]) << PhysicalConstants()[item].caption;
     }
-    EXPECT_EQ(engine.StackCount(), 0);
+    EXPECT_EQ(engine.stackCount(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -35,11 +35,11 @@ TEST(PhysicalConstants, CaptionsNameTheItems) {
 
 TEST_F(EngineTest, ConstantReplacesTheEntryAndPushesLikeTypedText) {
     Press("1 2 C23");
-    EXPECT_EQ(engine.txtStack(0), "299792458");
+    EXPECT_EQ(engine.display().stack(0), "299792458");
     Press("ENTER C17 5");
-    EXPECT_EQ(engine.txtStack(1), "299792458");
-    EXPECT_EQ(engine.StackValues(1), 299792458.0);
-    EXPECT_EQ(engine.txtStack(0), "1.25663706143592E-065");
+    EXPECT_EQ(engine.display().stack(1), "299792458");
+    EXPECT_EQ(engine.value(1), 299792458.0);
+    EXPECT_EQ(engine.display().stack(0), "1.25663706143592E-065");
 }
 
 TEST_F(EngineTest, ConstantLeavesTheLayerAndStackAlone) {
@@ -56,9 +56,9 @@ TEST_F(EngineTest, ConstantLeavesTheLayerAndStackAlone) {
 TEST_F(EngineTest, ConstantIndexOutsideTheMenuDoesNothing) {
     Press("4");
     for (const int index : {-1, 24, 1000}) {
-        engine.Run({Op::Constant, index});
+        engine.run({Op::Constant, index});
     }
-    EXPECT_EQ(engine.txtStack(0), "4");
+    EXPECT_EQ(engine.display().stack(0), "4");
 }
 
 }  // namespace

@@ -1,53 +1,92 @@
 #include "engine_fixture.h"
 
-#include "key_tokens.h"
+#include <array>
+#include <sstream>
+#include <utility>
 
 namespace zentavo::testing {
+namespace {
+
+// The tokens that name a key of their own; digits, F<n> and C<n> are read apart.
+const std::array<std::pair<std::string_view, Op>, 14> kNamedOps{{
+    {".", Op::Decimal},
+    {"EEX", Op::Exponent},
+    {"CHS", Op::ChangeSign},
+    {"PI", Op::Pi},
+    {"ENTER", Op::Enter},
+    {"SWP", Op::Swap},
+    {"DROP", Op::Drop},
+    {"/", Op::Divide},
+    {"*", Op::Multiply},
+    {"-", Op::Subtract},
+    {"+", Op::Add},
+    {"SHIFTL", Op::ShiftLeft},
+    {"SHIFTR", Op::ShiftRight},
+    {"DEGRAD", Op::AngleMode},
+}};
+
+std::optional<Command> CommandNamed(const std::string& token) {
+    if (token.size() == 1 && token[0] >= '0' && token[0] <= '9') {
+        return Command{Op::Digit, token[0] - '0'};
+    }
+    for (const auto& [name, op] : kNamedOps) {
+        if (token == name) {
+            return Command{op};
+        }
+    }
+    if (token.size() > 1 && (token[0] == 'F' || token[0] == 'C')) {
+        return Command{token[0] == 'F' ? Op::Function : Op::Constant, std::stoi(token.substr(1))};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Command> ScriptCommands(const std::string& script) {
+    std::vector<Command> commands;
+    std::istringstream tokens(script);
+    for (std::string token; tokens >> token;) {
+        const auto command = CommandNamed(token);
+        EXPECT_TRUE(command) << "no key named " << token;
+        if (command) {
+            commands.push_back(*command);
+        }
+    }
+    return commands;
+}
 
 EngineState Capture(const CalcEngine& engine) {
     EngineState state;
     for (std::size_t line = 0; line < DisplayModel::kStackLines; ++line) {
-        state.stackLines.push_back(engine.txtStack(line));
+        state.stackLines.push_back(engine.display().stack(line));
     }
     for (std::size_t line = 0; line < DisplayModel::kTopLines; ++line) {
-        state.topLines.push_back(engine.txtTop(line));
+        state.topLines.push_back(engine.display().top(line));
     }
-    state.count = engine.StackCount();
-    state.values = engine.StackValuesElements();
-    state.shiftLeft = engine.ShiftLeft();
-    state.shiftRight = engine.ShiftRight();
-    state.degrees = engine.DegreesMode();
-    state.armedSinceStart = engine.LayerArmedSinceStart();
+    state.count = engine.stackCount();
+    state.values = engine.valueElements();
+    state.layer = engine.armedLayer();
+    state.degrees = engine.degreesMode();
+    state.armedSinceStart = engine.layerArmedSinceStart();
     return state;
 }
 
 std::string Levels(const CalcEngine& engine) {
-    std::string joined = engine.txtStack(1);
+    std::string joined = engine.display().stack(1);
     for (std::size_t level = 2; level <= 7; ++level) {
-        joined += "|" + engine.txtStack(level);
+        joined += "|" + engine.display().stack(level);
     }
     return joined;
 }
 
 void EngineTest::Press(const std::string& script) {
-    keys::TokenReader reader([&](const keys::TokenReader::Token& token) {
-        const auto command = keys::ParseToken(token.text);
-        EXPECT_TRUE(command) << "no key named " << token.text;
-        if (command) {
-            engine.Run(*command);
-        }
-        return command.has_value();
-    });
-    reader.feed(script);
-    reader.finish();
+    for (const Command command : ScriptCommands(script)) {
+        engine.run(command);
+    }
 }
 
 void EngineTest::Load() {
-    engine.Load();
-}
-
-faces::Face FaceOf(const CalcEngine& engine, faces::Key key) {
-    return faces::FaceOf(key, faces::StateOf(engine));
+    engine.load();
 }
 
 Message Shown(const std::string& title, const std::string& text) {
@@ -62,11 +101,11 @@ void KeyCaseTest::PlayAndCheck() {
     const KeyCase& c = GetParam();
     Load();
     Press(c.script);
-    EXPECT_EQ(engine.txtStack(0), c.entry);
+    EXPECT_EQ(engine.display().stack(0), c.entry);
     EXPECT_EQ(Levels(engine), c.levels);
-    EXPECT_EQ(engine.StackCount(), c.count);
+    EXPECT_EQ(engine.stackCount(), c.count);
     EXPECT_EQ(messages.shown, c.messages);
-    EXPECT_EQ(engine.ArmedLayer(), c.layerAfter);
+    EXPECT_EQ(engine.armedLayer(), c.layerAfter);
 }
 
 }  // namespace zentavo::testing

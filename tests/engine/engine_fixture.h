@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "calc_engine.h"
-#include "key_faces.h"
 
 namespace zentavo::testing {
 
@@ -41,8 +40,7 @@ struct EngineState {
     std::vector<std::string> topLines;
     std::int16_t count = 0;
     std::vector<double> values;
-    bool shiftLeft = false;
-    bool shiftRight = false;
+    Layer layer = Layer::Base;
     bool degrees = false;
     bool armedSinceStart = false;
     bool operator==(const EngineState&) const = default;
@@ -53,8 +51,9 @@ EngineState Capture(const CalcEngine& engine);
 // The level lines 1 to 7 joined with "|", for compact expectations.
 std::string Levels(const CalcEngine& engine);
 
-// How a key looks in the engine's present state.
-faces::Face FaceOf(const CalcEngine& engine, faces::Key key);
+// The commands of a script of the key player's tokens, e.g. "2 ENTER 3 +", without the
+// typed characters (K<code>), which are the key catalogue's; the engine's tests need neither.
+std::vector<Command> ScriptCommands(const std::string& script);
 
 class EngineTest : public ::testing::Test {
   protected:

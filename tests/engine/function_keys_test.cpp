@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineTest, CommonLogarithmStoresJustBelowThree) {
     Press("SHIFTR 1 0 0 0 F4");
-    EXPECT_EQ(engine.StackValues(1), 2.9999999999999996);
+    EXPECT_EQ(engine.value(1), 2.9999999999999996);
 }
 
 TEST_F(EngineTest, FailingEntryPathLeavesTheStackAsItWas) {
@@ -162,7 +162,7 @@ TEST_F(EngineTest, FailingEntryPathLeavesTheStackAsItWas) {
     EXPECT_EQ(after.count, before.count);
     EXPECT_EQ(after.values, before.values);
     Press("DROP DROP DROP DROP +");
-    EXPECT_EQ(engine.txtStack(1), "12");
+    EXPECT_EQ(engine.display().stack(1), "12");
 }
 
 TEST_F(EngineTest, SilentFailureLeavesEverythingButTheEntry) {
@@ -176,16 +176,16 @@ TEST_F(EngineTest, OverflowDuringDegreeConversionIsReported) {
     Press("DEGRAD 1 EEX 3 0 8 ENTER SHIFTL 1 EEX 3 0 8 F0");
     EXPECT_EQ(messages.shown, (std::vector<Message>{kAsin, kOverflow}));
     EXPECT_EQ(Levels(engine), "1E+308||||||");
-    EXPECT_EQ(engine.txtStack(0), "1E308");
-    EXPECT_EQ(engine.StackCount(), 1);
+    EXPECT_EQ(engine.display().stack(0), "1E308");
+    EXPECT_EQ(engine.stackCount(), 1);
 }
 
 class FunctionsAtStackLimit : public EngineTest {
   protected:
     void SetUp() override {
         Press("DEGRAD 1 ENTER");
-        while (engine.StackCount() < 32766) {
-            engine.Run({Op::Enter});
+        while (engine.stackCount() < 32766) {
+            engine.run({Op::Enter});
         }
     }
 };

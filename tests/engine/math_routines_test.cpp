@@ -30,7 +30,7 @@ class RoutineResults : public ::testing::TestWithParam<Exact> {};
 TEST_P(RoutineResults, MatchToTheLastBit) {
     const Outcome outcome = GetParam().routine();
     EXPECT_EQ(outcome.value, GetParam().result);
-    EXPECT_EQ(outcome.message, GetParam().message);
+    EXPECT_EQ(outcome.note, GetParam().message);
 }
 
 const double kPi = 4 * std::atan(1.0);
@@ -74,7 +74,7 @@ void PrintTo(const Shown& c, std::ostream* os) {
 class RoutineTexts : public ::testing::TestWithParam<Shown> {};
 
 TEST_P(RoutineTexts, ShowAsALineWould) {
-    EXPECT_EQ(FormatValue(GetParam().routine().value.value()), GetParam().text);
+    EXPECT_EQ(FormatValue(GetParam().routine().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +100,7 @@ class RoutineFailures : public ::testing::TestWithParam<Failing> {};
 TEST_P(RoutineFailures, RaiseTheirKind) {
     try {
         const Outcome outcome = GetParam().routine();
-        ADD_FAILURE() << "returned " << outcome.value.value_or(0);
+        ADD_FAILURE() << "returned " << outcome.value;
     } catch (const EngineError& error) {
         EXPECT_EQ(error.kind(), GetParam().kind);
     }
@@ -131,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                 ErrorKind::DivisionByZero},
         Failing{"NegativeToFraction", [] { return Outcome{Power(-8, 0.5)}; },
                 ErrorKind::InvalidArgument},
-        Failing{"PowerOverflows", [] { return Outcome{Power(10, 400)}; }, ErrorKind::Overflow}));
+        Failing{"PowerOverflows", [] { return Outcome{Power(10, 400)}; }, ErrorKind::Overflow},
+        // The SQR key's root refuses a negative number as imaginary, which it says; inside
+        // the inverse sine and cosine a negative root is outside the domain, silently.
+        Failing{"RealSquareRootOfNegative", [] { return Outcome{RealSquareRoot(-4)}; },
+                ErrorKind::ImaginaryResult},
+        Failing{"SquareRootOfNegative", [] { return Outcome{SquareRoot(-4)}; },
+                ErrorKind::InvalidArgument}));
 
 }  // namespace
 }  // namespace zentavo::math

@@ -117,7 +117,7 @@ TEST_F(EngineTest, LoadedEntryReplacesTheEntryAndLeavesStackAndLayer) {
     Load();
     Press("3 ENTER 4 SHIFTL");
     const EngineState before = Capture(engine);
-    ASSERT_TRUE(engine.LoadEntry("-2.5E-3"));
+    ASSERT_TRUE(engine.loadEntry("-2.5E-3"));
     EngineState after = Capture(engine);
     EXPECT_EQ(after.stackLines[0], "-2.5E-3");
     after.stackLines[0] = before.stackLines[0];
@@ -127,10 +127,10 @@ TEST_F(EngineTest, LoadedEntryReplacesTheEntryAndLeavesStackAndLayer) {
 
 TEST_F(EngineTest, LoadedEntryPushesToTheValueItNames) {
     const std::string text = "0.1234567890123456789";
-    ASSERT_TRUE(engine.LoadEntry(text));
+    ASSERT_TRUE(engine.loadEntry(text));
     Press("ENTER");
-    EXPECT_EQ(engine.StackValues(1), StrictValue(text));
-    EXPECT_EQ(engine.txtStack(1), "0.123456789012346");
+    EXPECT_EQ(engine.value(1), StrictValue(text));
+    EXPECT_EQ(engine.display().stack(1), "0.123456789012346");
 }
 
 TEST_F(EngineTest, LoadEntryRefusesWhatEnterCouldNotRead) {
@@ -138,7 +138,7 @@ TEST_F(EngineTest, LoadEntryRefusesWhatEnterCouldNotRead) {
     const EngineState before = Capture(engine);
     for (const std::string& text :
          std::vector<std::string>{"", "1E", "abc", "1E400", "1 2", std::string(101, '1')}) {
-        EXPECT_FALSE(engine.LoadEntry(text)) << text;
+        EXPECT_FALSE(engine.loadEntry(text)) << text;
         EXPECT_EQ(Capture(engine), before) << text;
     }
     EXPECT_TRUE(messages.shown.empty());

@@ -66,15 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PiOnEmpty", "PI", "3.14159265358979", "||||||", 0, {}},
         KeyCase{"PiPushesEntry", "2 PI", "3.14159265358979", "2||||||", 1, {}},
         KeyCase{"PiTimesTwo", "2 PI *", "", "6.28318530717958||||||", 1, {}},
-        KeyCase{"TypedCharacters", "3 ENTER K49 K50 K43", "", "15||||||", 1, {}},
-        KeyCase{"TypedEnterAndBackspace", "K55 K13 K56 K8 K8", "", "||||||", 0, {}},
-        KeyCase{"TypedMinusSubtracts",
-                "9 ENTER K45",
-                "",
-                "9||||||",
-                1,
-                {Shown("Error", "Too Few Arguments")}},
-        KeyCase{"UnmappedCharactersDoNothing", "K65 K32 K101 K0 K65535", "", "||||||", 0, {}},
         KeyCase{"ArmedLayerSurvivesEntry", "SHIFTL 5 ENTER", "", "5||||||", 1, {}, Layer::Left}));
 
 TEST_F(EngineTest, SwapReadsLevel1BackFromItsText) {
@@ -82,35 +73,35 @@ TEST_F(EngineTest, SwapReadsLevel1BackFromItsText) {
     EXPECT_EQ(Levels(engine), "0.333333333333333|2|||||");
     Press("SWP");
     EXPECT_EQ(Levels(engine), "2|0.333333333333333|||||");
-    EXPECT_EQ(engine.StackValues(2), 0.333333333333333);
+    EXPECT_EQ(engine.value(2), 0.333333333333333);
     Press("SWP 3 *");
-    EXPECT_EQ(engine.txtStack(1), "0.999999999999999");
+    EXPECT_EQ(engine.display().stack(1), "0.999999999999999");
 }
 
 TEST_F(EngineTest, SwapKeepsFullValueOfLevel2) {
     Press("1 ENTER 3 / 2 ENTER SWP 3 *");
-    EXPECT_EQ(engine.txtStack(1), "1");
+    EXPECT_EQ(engine.display().stack(1), "1");
 }
 
 TEST_F(EngineTest, DuplicateCopiesTheFullValue) {
     Press("1 ENTER 3 / ENTER");
-    EXPECT_EQ(engine.StackValues(2), 1.0 / 3);
+    EXPECT_EQ(engine.value(2), 1.0 / 3);
 }
 
 TEST_F(EngineTest, NegatedLevel1KeepsItsFullValue) {
     Press("1 ENTER 3 / CHS");
-    EXPECT_EQ(engine.txtStack(1), "-0.333333333333333");
-    EXPECT_EQ(engine.StackValues(1), -1.0 / 3);
+    EXPECT_EQ(engine.display().stack(1), "-0.333333333333333");
+    EXPECT_EQ(engine.value(1), -1.0 / 3);
 }
 
 TEST_F(EngineTest, EntryLineKeepsOneHundredCharacters) {
     for (int i = 0; i < 101; ++i) {
-        engine.Run({Op::Digit, i % 10});
+        engine.run({Op::Digit, i % 10});
     }
-    EXPECT_EQ(engine.txtStack(0).size(), 100u);
+    EXPECT_EQ(engine.display().stack(0).size(), 100u);
     Press("EEX .");
-    EXPECT_EQ(engine.txtStack(0).size(), 100u);
-    EXPECT_EQ(engine.txtStack(0).back(), '9');
+    EXPECT_EQ(engine.display().stack(0).size(), 100u);
+    EXPECT_EQ(engine.display().stack(0).back(), '9');
 }
 
 // A key that cannot read the entry text, or meets the stack limit, leaves everything
@@ -156,8 +147,8 @@ class StackLimit : public EngineTest {
   protected:
     void SetUp() override {
         Press("1 ENTER");
-        while (engine.StackCount() < 32766) {
-            engine.Run({Op::Enter});
+        while (engine.stackCount() < 32766) {
+            engine.run({Op::Enter});
         }
         ASSERT_TRUE(messages.shown.empty());
     }
@@ -181,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StackLimitRefuses,
 
 TEST_F(StackLimit, DropsAndTakesValuesAgain) {
     Press("DROP ENTER");
-    EXPECT_EQ(engine.StackCount(), 32766);
+    EXPECT_EQ(engine.stackCount(), 32766);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 struct TokenCase {
     const char* token;
-    Command command;
+    Press press;
 };
 
 void PrintTo(const TokenCase& c, std::ostream* os) {
@@ -21,26 +21,63 @@ void PrintTo(const TokenCase& c, std::ostream* os) {
 class KnownTokens : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(KnownTokens, NameTheirKey) {
-    const auto command = ParseToken(GetParam().token);
-    ASSERT_TRUE(command) << GetParam().token;
-    EXPECT_EQ(*command, GetParam().command) << GetParam().token;
+    const auto press = ParseToken(GetParam().token);
+    ASSERT_TRUE(press) << GetParam().token;
+    EXPECT_EQ(*press, GetParam().press) << GetParam().token;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KnownTokens,
-    ::testing::Values(TokenCase{"0", {Op::Digit, 0}}, TokenCase{"9", {Op::Digit, 9}},
-                      TokenCase{".", {Op::Decimal}}, TokenCase{"EEX", {Op::Exponent}},
-                      TokenCase{"chs", {Op::ChangeSign}}, TokenCase{"Pi", {Op::Pi}},
-                      TokenCase{"ENTER", {Op::Enter}}, TokenCase{"swp", {Op::Swap}},
-                      TokenCase{"DROP", {Op::Drop}}, TokenCase{"/", {Op::Divide}},
-                      TokenCase{"*", {Op::Multiply}}, TokenCase{"-", {Op::Subtract}},
-                      TokenCase{"+", {Op::Add}}, TokenCase{"f0", {Op::Function, 0}},
-                      TokenCase{"F5", {Op::Function, 5}}, TokenCase{"SHIFTL", {Op::ShiftLeft}},
-                      TokenCase{"shiftr", {Op::ShiftRight}}, TokenCase{"DegRad", {Op::AngleMode}},
-                      TokenCase{"C0", {Op::Constant, 0}}, TokenCase{"c23", {Op::Constant, 23}},
-                      TokenCase{"K13", {Op::Keyboard, 13}}, TokenCase{"k8", {Op::Keyboard, 8}},
-                      TokenCase{"K0", {Op::Keyboard, 0}},
-                      TokenCase{"K65535", {Op::Keyboard, 65535}}));
+    ::testing::Values(
+        TokenCase{"0", Command{Op::Digit, 0}}, TokenCase{"9", Command{Op::Digit, 9}},
+        TokenCase{".", Command{Op::Decimal}}, TokenCase{"EEX", Command{Op::Exponent}},
+        TokenCase{"chs", Command{Op::ChangeSign}}, TokenCase{"Pi", Command{Op::Pi}},
+        TokenCase{"ENTER", Command{Op::Enter}}, TokenCase{"swp", Command{Op::Swap}},
+        TokenCase{"DROP", Command{Op::Drop}}, TokenCase{"/", Command{Op::Divide}},
+        TokenCase{"*", Command{Op::Multiply}}, TokenCase{"-", Command{Op::Subtract}},
+        TokenCase{"+", Command{Op::Add}}, TokenCase{"f0", Command{Op::Function, 0}},
+        TokenCase{"F5", Command{Op::Function, 5}}, TokenCase{"SHIFTL", Command{Op::ShiftLeft}},
+        TokenCase{"shiftr", Command{Op::ShiftRight}}, TokenCase{"DegRad", Command{Op::AngleMode}},
+        TokenCase{"C0", Command{Op::Constant, 0}}, TokenCase{"c23", Command{Op::Constant, 23}},
+        TokenCase{"K13", TypedCharacter{13}}, TokenCase{"k8", TypedCharacter{8}},
+        TokenCase{"K0", TypedCharacter{0}}, TokenCase{"K65535", TypedCharacter{65535}}));
+
+// The tokens a run stands for: its first, its last and the numbers between.
+std::vector<std::string> Expanded(const TokenRun& run) {
+    if (run.first == run.last) {
+        return {run.first};
+    }
+    const auto digits = run.first.find_first_of("0123456789");
+    const std::string prefix = run.first.substr(0, digits);
+    std::vector<std::string> tokens;
+    for (int n = std::stoi(run.first.substr(digits)); n <= std::stoi(run.last.substr(digits));
+         ++n) {
+        tokens.push_back(prefix + std::to_string(n));
+    }
+    return tokens;
+}
+
+// The usage text and the manual page name the tokens in runs: together the runs stand for
+// every named key once, in order, and then for each family.
+TEST(TokenRuns, StandForEveryTokenOnce) {
+    std::vector<std::string> named;
+    const std::vector<TokenRun> runs = TokenRuns();
+    ASSERT_GE(runs.size(), 2u);
+    for (std::size_t i = 0; i + 2 < runs.size(); ++i) {
+        for (const std::string& token : Expanded(runs[i])) {
+            named.push_back(token);
+        }
+    }
+    std::vector<std::string> expected;
+    for (const NamedKey& key : NamedKeys()) {
+        expected.emplace_back(key.name);
+    }
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(runs[runs.size() - 2].last, "C" + std::to_string(kConstantCount - 1));
+    EXPECT_EQ(runs.back().last, "K65535");
+    EXPECT_TRUE(TokenSummary().starts_with("0-9 "));
+    EXPECT_TRUE(TokenSummary().ends_with(" K<code>"));
+}
 
 TEST(UnknownTokens, NameNoKey) {
     for (const char* token : {"", "10", "07", "F6", "F", "F01", "C24", "C-1", "K", "K65536", "K-1",
@@ -100,10 +137,10 @@ TEST(TokenReader, StopsWhenTheSinkSaysSo) {
 TEST(PlayedKey, SpellsTheTokenAsWritten) {
     for (const char* token : {"enter", "Enter", "ENTER", "shiftL", "DegRad", "f5", "F5", "c23",
                               "k65535", "K0", "7", ".", "/", "*", "-", "+", "pi", "eEx"}) {
-        const auto command = ParseToken(token);
-        ASSERT_TRUE(command) << token;
-        const PlayedKey key = PlayedKey::Of(token, *command);
-        EXPECT_EQ(key.command(), *command) << token;
+        const auto press = ParseToken(token);
+        ASSERT_TRUE(press) << token;
+        const PlayedKey key = PlayedKey::Of(token, *press);
+        EXPECT_EQ(key.press(), *press) << token;
         EXPECT_EQ(key.token(), token);
     }
 }

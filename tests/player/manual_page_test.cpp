@@ -88,15 +88,10 @@ bool Contains(const std::vector<std::string>& words, const std::string& word) {
 TEST(ManualPage, NamesEveryTokenAndOnlyTokens) {
     const std::vector<std::string> tags = BoldTags(Section(PageText(), "TOKENS"));
     ASSERT_FALSE(tags.empty());
-    for (const keys::NamedKey& key : keys::NamedKeys()) {
-        EXPECT_TRUE(Contains(tags, std::string(key.name))) << key.name;
-    }
-    // A family is named by its first and its last token: "F0" ... "F5".
-    for (const keys::KeyFamily& family : keys::KeyFamilies()) {
-        for (const int index : {0, family.highestIndex}) {
-            const std::string token = std::string(family.prefix) + std::to_string(index);
-            EXPECT_TRUE(Contains(tags, token)) << token;
-        }
+    // A run of numbered tokens is named by its first and its last token: "F0" ... "F5".
+    for (const keys::TokenRun& run : keys::TokenRuns()) {
+        EXPECT_TRUE(Contains(tags, run.first)) << run.first;
+        EXPECT_TRUE(Contains(tags, run.last)) << run.last;
     }
     for (const std::string& tag : tags) {
         EXPECT_TRUE(keys::ParseToken(tag)) << tag;

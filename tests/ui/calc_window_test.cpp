@@ -48,17 +48,19 @@ QStringList Shown(const QWidget& window) {
 QStringList Shown(const CalcEngine& engine) {
     QStringList shown;
     for (std::size_t line = 0; line <= 7; ++line) {
-        shown << QString::fromStdString(engine.txtStack(line));
+        shown << QString::fromStdString(engine.display().stack(line));
     }
-    shown << QString::fromStdString(engine.txtTop(0));
-    const auto caption = [&](zentavo::faces::Key key) {
-        const std::string_view text = FaceOf(key, zentavo::faces::StateOf(engine)).caption;
+    shown << QString::fromStdString(engine.display().top(0));
+    const auto caption = [&](const QString& key) {
+        const std::string_view text = FaceOf(zentavo::catalogue::KeyNamed(key.toStdString()),
+                                             zentavo::catalogue::StateOf(engine))
+                                          .caption;
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
     };
     for (int i = 0; i <= 5; ++i) {
-        shown << caption(zentavo::faces::FunctionKey(i));
+        shown << caption(QStringLiteral("cmdFunction(%1)").arg(i));
     }
-    return shown << caption(zentavo::faces::Key::Drop) << caption(zentavo::faces::Key::AngleMode);
+    return shown << caption("cmdKeyDrop") << caption("cmdFunc(0)");
 }
 
 QString Spaces(int n) {
@@ -117,31 +119,16 @@ class CalcWindowTest : public QObject {
     UiFixture fixture_;
 };
 
+// Every key of the catalogue that the engine runs.
 void CalcWindowTest::eachKeyRunsItsOperation_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<Command>("command");
-    for (int digit = 0; digit <= 9; ++digit) {
-        QTest::addRow("digit %d", digit)
-            << QStringLiteral("cmdKeyDigit(%1)").arg(digit) << Command{Op::Digit, digit};
+    for (const zentavo::catalogue::KeyRow& key : zentavo::catalogue::kKeys) {
+        if (const auto* command = std::get_if<Command>(&key.action)) {
+            const QString name = QString::fromUtf8(key.objectName.data(), key.objectName.size());
+            QTest::newRow(qPrintable(name)) << name << *command;
+        }
     }
-    QTest::newRow("decimal point") << "cmdKeyDecimal" << Command{Op::Decimal};
-    QTest::newRow("EEX") << "cmdKeySciNt(13)" << Command{Op::Exponent};
-    QTest::newRow("change sign") << "cmdKeyMinus" << Command{Op::ChangeSign};
-    QTest::newRow("pi") << "cmdKeyPi" << Command{Op::Pi};
-    QTest::newRow("ENTER") << "cmdKeyEnter" << Command{Op::Enter};
-    QTest::newRow("SWP") << "cmdKeySwap" << Command{Op::Swap};
-    QTest::newRow("drop") << "cmdKeyDrop" << Command{Op::Drop};
-    QTest::newRow("divide") << "cmdArithmetic(0)" << Command{Op::Divide};
-    QTest::newRow("multiply") << "cmdArithmetic(1)" << Command{Op::Multiply};
-    QTest::newRow("subtract") << "cmdArithmetic(2)" << Command{Op::Subtract};
-    QTest::newRow("add") << "cmdArithmetic(3)" << Command{Op::Add};
-    for (int index = 0; index <= 5; ++index) {
-        QTest::addRow("function %d", index)
-            << QStringLiteral("cmdFunction(%1)").arg(index) << Command{Op::Function, index};
-    }
-    QTest::newRow("left shift") << "cmdShift(1)" << Command{Op::ShiftLeft};
-    QTest::newRow("right shift") << "cmdShift(2)" << Command{Op::ShiftRight};
-    QTest::newRow("Dec/Rad") << "cmdFunc(0)" << Command{Op::AngleMode};
 }
 
 // From a display where every key has something to work on (6 and 2 on the stack, 3 in
@@ -154,11 +141,11 @@ void CalcWindowTest::eachKeyRunsItsOperation() {
     zentavo::SilentMessages messages;
     zentavo::NoStoredSettings settings;
     CalcEngine expected(messages, settings);
-    expected.Load();
+    expected.load();
     for (const Command& c : before) {
-        expected.Run(c);
+        expected.run(c);
     }
-    expected.Run(command);
+    expected.run(command);
 
     CalculatorWindow window;
     Click(window,
@@ -717,17 +704,29 @@ void CalcWindowTest::helpViewerShowsTheFileItFinds() {
     QVERIFY(viewer.browser().toPlainText().contains("Press ENTER."));
 }
 
-// The help document explains every key in every layer, the constants and everything the
-// Options dialog shows.
+// The help document explains every key in every layer and angle mode, every message, the
+// constants and everything the Options dialog shows.
 void CalcWindowTest::helpDocumentCoversTheCalculator() {
     QFile file(QStringLiteral(ZENTAVO_HELP_SOURCE));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTextBrowser browser;
     browser.setHtml(QString::fromUtf8(file.readAll()));
     const QString text = browser.toPlainText();
-    QStringList words{"ENTER",  "+/-",    "EEX",     "SWP",   "CLR",       "OFF",
-                      "Dec",    "Rad",    "options", "About", "Constants", "\u21D0",
-                      "\u2190", "\u2192", "\u03C0",  "Copy",  "Backspace"};
+    QStringList words{"Copy", "Backspace"};
+    for (const zentavo::catalogue::KeyRow& key : zentavo::catalogue::kKeys) {
+        for (const zentavo::Layer layer :
+             {zentavo::Layer::Base, zentavo::Layer::Left, zentavo::Layer::Right}) {
+            for (const bool degrees : {false, true}) {
+                const std::string_view caption =
+                    zentavo::catalogue::FaceOf(key, {layer, degrees, false}).caption;
+                words << QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+            }
+        }
+    }
+    for (const zentavo::MessageText& message : zentavo::MessageTexts()) {
+        words << QString::fromUtf8(message.title.data(), qsizetype(message.title.size()))
+              << QString::fromUtf8(message.text.data(), qsizetype(message.text.size()));
+    }
     QWidget calculator;
     const zentavo::ui::OptionsDialog options(calculator);
     for (const QAbstractButton* button : options.findChildren<QAbstractButton*>()) {
@@ -735,11 +734,6 @@ void CalcWindowTest::helpDocumentCoversTheCalculator() {
     }
     for (const QGroupBox* frame : options.findChildren<QGroupBox*>()) {
         words << frame->title();
-    }
-    for (const char* caption :
-         {"SIN", "COS", "TAN", "SQR", "Y^X", "1/X", "ASIN", "ACOS", "ATAN", "X^2", "10^X", "e^x",
-          "SINH", "COSH", "TANH", "XrtY", "LOG", "LN"}) {
-        words << caption;
     }
     for (const zentavo::PhysicalConstant& constant : zentavo::PhysicalConstants()) {
         words << QString::fromUtf8(constant.caption);

@@ -16,7 +16,7 @@
 #include "dialogs/options_dialog.h"
 #include "fonts.h"
 #include "key_faces.h"
-#include "key_table.h"
+#include "key_layout.h"
 #include "ui_fixture.h"
 
 using namespace zentavo;
@@ -112,17 +112,18 @@ class CaptionsFitTest : public QObject {
 void CaptionsFitTest::keyCaptionsFitInEveryLayer() {
     QWidget window;
     QStringList overflows;
-    for (const ui::KeySpec& spec : ui::KeyTable()) {
+    for (const ui::KeyPlace& place : ui::KeyLayout()) {
+        const catalogue::KeyRow& key = catalogue::KeyNamed(place.objectName);
         QPushButton button(&window);
-        button.setGeometry(ui::ToPixels(spec.place));
+        button.setGeometry(ui::ToPixels(place.place));
         for (const Layer layer : {Layer::Base, Layer::Left, Layer::Right}) {
             for (const bool degrees : {false, true}) {
                 for (const bool armedSinceStart : {false, true}) {
-                    const faces::Face face =
-                        faces::FaceOf(spec.face, {layer, degrees, armedSinceStart});
+                    const catalogue::Face face =
+                        catalogue::FaceOf(key, {layer, degrees, armedSinceStart});
                     button.setText(FromUtf8(face.caption));
                     button.setFont(ui::ToQFont(face.font));
-                    overflows << Overflow(ui::ControlName(spec), button.font(), button.text(),
+                    overflows << Overflow(FromUtf8(key.objectName), button.font(), button.text(),
                                           CaptionRoom(button));
                 }
             }

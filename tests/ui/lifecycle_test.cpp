@@ -93,7 +93,7 @@ void LifecycleTest::loadingAppliesTheStoredValues() {
     QTEST(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), "topMost");
     QTEST(Status(window), "status");
     QTEST(Key(window, "cmdFunc(0)").text(), "angleKey");
-    QVERIFY(!window.engine().ShiftLeft() && !window.engine().ShiftRight());
+    QCOMPARE(window.engine().armedLayer(), zentavo::Layer::Base);
     // Loading reads and does not write.
     QCOMPARE(Read("Left"), std::nullopt);
     QCOMPARE(Read("Decimal"),

@@ -13,7 +13,7 @@ const AboutDesign kAboutDesign{
         {"Text1(1)", "https://zentavo.test", {360, 1440, 2655, 285}},
     }},
     .productName = {"Label1", "Zentavo", {1320, 120, 2535, 615}},
-    .productNameFont = faces::kTitleFont,
+    .productNameFont = catalogue::kTitleFont,
     .version = {"Label4", "Version " ZENTAVO_VERSION, {1320, 600, 2415, 255}},
     .picture = {"Image1", "", {360, 240, 480, 480}},
     .rule = {"Line1", {360, 2280}, {4200, 2280}},

@@ -23,7 +23,7 @@ struct AboutDesign {
     ControlDesign okButton;
     std::array<ControlDesign, 2> addresses;
     ControlDesign productName;
-    faces::Font productNameFont;
+    catalogue::Font productNameFont;
     ControlDesign version;
     ControlDesign picture;
     LineDesign rule;

@@ -20,7 +20,7 @@ FixedDialog::FixedDialog(QWidget* parent, Qt::WindowFlags flags, int widthTwips,
     : QDialog(parent, flags) {
     setFixedSize(Pixels(widthTwips), Pixels(heightTwips));
     // Sized for the design's font: a larger desktop font would cut the captions.
-    setFont(ToQFont(faces::kDialogFont));
+    setFont(ToQFont(catalogue::kDialogFont));
     // Check boxes, option buttons, frames and labels draw no background of their own: the
     // dialog's grey lies behind them, and their text is dark on it whatever the desktop's
     // colours, as on a light desktop. Buttons and boxes keep the desktop's colours.

@@ -1,0 +1,243 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "command.h"
+#include "font.h"
+#include "functions.h"
+
+// The key catalogue: every key of the calculator, one row each, with everything that says
+// what the key is: what it does, the key player's token for it, how it looks, the name of
+// its control and the character typed on the keyboard that presses it. The window, the key
+// player, the fuzzers and the tests all take their keys from here; where a key stands on the
+// pad is the window's own layout, which checks that it places every key of this table.
+namespace zentavo::catalogue {
+
+// The work of a key that is the window's, not the engine's, and of the window's shortcuts.
+enum class WindowAction { About, Options, Constants, Help, Exit, CopyResult, Paste };
+
+using KeyAction = std::variant<Command, WindowAction>;
+
+// What a character typed while the key has the keyboard focus does.
+enum class TypingRule {
+    PassAll,        // every character goes to the keyboard map
+    BackspaceOnly,  // Backspace goes to the keyboard map, anything else is ignored
+    Ignore,         // typing does nothing
+};
+
+// A caption, in UTF-8 (the glyph a Unicode display shows), and what a screen reader says.
+struct Label {
+    std::string_view caption;
+    std::string_view accessibleName;
+};
+
+// Where a key's label comes from: fixed; the function table, by layer; the key's own or CLR
+// while a layer is armed; or the angle mode, since the Dec/Rad key names the mode a press
+// switches to.
+struct FunctionLabels {
+    int key;
+};
+struct LayerLabels {
+    Label base;
+    Label armed;
+};
+struct AngleLabels {
+    Label inRadians;
+    Label inDegrees;
+};
+using Labels = std::variant<Label, FunctionLabels, LayerLabels, AngleLabels>;
+
+// A key's font as designed, in the base layer once a layer has been armed, and in each armed
+// layer; and whether arming and disarming the layers sets it at all.
+struct Fonts {
+    Font design;
+    Font afterArming;
+    Font left;
+    Font right;
+    bool setByLayers;
+};
+
+constexpr Fonts Fixed(Font font) {
+    return {font, font, font, font, false};
+}
+
+constexpr Fonts ByLayer(Font design, Font afterArming, Font left, Font right) {
+    return {design, afterArming, left, right, true};
+}
+
+inline constexpr int kNotTyped = -1;
+
+struct KeyRow {
+    std::string_view objectName;  // the control's name, "cmdKeyDigit(7)"
+    KeyAction action;
+    std::string_view token;  // the key player's; "" for the window's own keys
+    int typed;               // the character code that presses it, or kNotTyped
+    TypingRule typing;
+    Labels labels;
+    Fonts fonts;
+};
+
+namespace rows {
+
+constexpr Font kSans{Typeface::Sans, 8.25, false};
+constexpr Font kShiftedSans{Typeface::Sans, 8, false};
+constexpr Font kBlockSans{Typeface::Sans, 9.75, true};
+constexpr Font kShiftSymbol{Typeface::Symbol, 15.75, true};
+constexpr Font kOperatorSymbol{Typeface::Symbol, 14.25, true};
+
+constexpr std::array<std::string_view, 10> kDigits{"0", "1", "2", "3", "4",
+                                                   "5", "6", "7", "8", "9"};
+constexpr std::array<std::string_view, 10> kDigitNames{
+    "cmdKeyDigit(0)", "cmdKeyDigit(1)", "cmdKeyDigit(2)", "cmdKeyDigit(3)", "cmdKeyDigit(4)",
+    "cmdKeyDigit(5)", "cmdKeyDigit(6)", "cmdKeyDigit(7)", "cmdKeyDigit(8)", "cmdKeyDigit(9)"};
+
+constexpr KeyRow Digit(int digit) {
+    const auto i = static_cast<std::size_t>(digit);
+    return {kDigitNames[i],      Command{Op::Digit, digit},     kDigits[i],       '0' + digit,
+            TypingRule::PassAll, Label{kDigits[i], kDigits[i]}, Fixed(kBlockSans)};
+}
+
+constexpr KeyRow Function(std::string_view name, std::string_view token, int key,
+                          Fonts fonts = Fixed(kSans)) {
+    return {name,      Command{Op::Function, key}, token,
+            kNotTyped, TypingRule::PassAll,        FunctionLabels{key},
+            fonts};
+}
+
+constexpr KeyRow TopRow(std::string_view name, KeyAction action, std::string_view token,
+                        Labels labels, Font font = kSans) {
+    return {name, action, token, kNotTyped, TypingRule::Ignore, labels, Fixed(font)};
+}
+
+}  // namespace rows
+
+inline constexpr auto kKeys = std::to_array<KeyRow>({
+    rows::Digit(0),
+    rows::Digit(1),
+    rows::Digit(2),
+    rows::Digit(3),
+    rows::Digit(4),
+    rows::Digit(5),
+    rows::Digit(6),
+    rows::Digit(7),
+    rows::Digit(8),
+    rows::Digit(9),
+    {"cmdKeyDecimal", Command{Op::Decimal}, ".", '.', TypingRule::PassAll,
+     Label{"\u00B7", "Decimal point"}, Fixed({Typeface::Sans, 13.5, true})},
+    {"cmdKeySciNt(13)", Command{Op::Exponent}, "EEX", kNotTyped, TypingRule::Ignore,
+     Label{"EEX", "Exponent"}, Fixed(rows::kSans)},
+    {"cmdKeyMinus", Command{Op::ChangeSign}, "CHS", kNotTyped, TypingRule::PassAll,
+     Label{"+/-", "Change sign"}, Fixed(rows::kSans)},
+    {"cmdKeyPi", Command{Op::Pi}, "PI", kNotTyped, TypingRule::PassAll, Label{"\u03C0", "Pi"},
+     Fixed({Typeface::Symbol, 12, true})},
+    {"cmdKeyEnter", Command{Op::Enter}, "ENTER", '\r', TypingRule::PassAll, Label{"ENTER", "Enter"},
+     Fixed(rows::kSans)},
+    {"cmdKeySwap", Command{Op::Swap}, "SWP", kNotTyped, TypingRule::PassAll, Label{"SWP", "Swap"},
+     Fixed(rows::kSans)},
+    {"cmdArithmetic(0)", Command{Op::Divide}, "/", '/', TypingRule::PassAll,
+     Label{"\u00F7", "Divide"}, Fixed(rows::kOperatorSymbol)},
+    {"cmdArithmetic(1)", Command{Op::Multiply}, "*", '*', TypingRule::PassAll,
+     Label{"\u00D7", "Multiply"}, Fixed(rows::kOperatorSymbol)},
+    {"cmdArithmetic(2)", Command{Op::Subtract}, "-", '-', TypingRule::PassAll,
+     Label{"\u2212", "Subtract"}, Fixed(rows::kOperatorSymbol)},
+    {"cmdArithmetic(3)", Command{Op::Add}, "+", '+', TypingRule::PassAll, Label{"+", "Add"},
+     Fixed({Typeface::Symbol, 14.25, false})},
+    rows::Function("cmdFunction(0)", "F0", 0),
+    rows::Function("cmdFunction(1)", "F1", 1),
+    rows::Function("cmdFunction(2)", "F2", 2),
+    // Arming the left layer sets this key's face, to the one it has.
+    rows::Function("cmdFunction(3)", "F3", 3,
+                   ByLayer(rows::kSans, rows::kSans, rows::kSans, rows::kSans)),
+    rows::Function("cmdFunction(4)", "F4", 4),
+    // Arming the right layer enlarges LN; every other change of layer sets 8 points.
+    rows::Function(
+        "cmdFunction(5)", "F5", 5,
+        ByLayer(rows::kSans, rows::kShiftedSans, rows::kShiftedSans, {Typeface::Sans, 10, false})),
+    // The arrow is drawn at 9.75 points as designed and at 10 once a layer has come and gone.
+    {"cmdKeyDrop", Command{Op::Drop}, "DROP", '\b', TypingRule::BackspaceOnly,
+     LayerLabels{{"\u21D0", "Drop"}, {"CLR", "Clear all"}},
+     ByLayer({Typeface::Symbol, 9.75, false}, {Typeface::Symbol, 10, false}, rows::kShiftedSans,
+             rows::kShiftedSans)},
+    {"cmdShift(1)", Command{Op::ShiftLeft}, "SHIFTL", kNotTyped, TypingRule::PassAll,
+     Label{"\u2190", "Left shift"}, Fixed(rows::kShiftSymbol)},
+    {"cmdShift(2)", Command{Op::ShiftRight}, "SHIFTR", kNotTyped, TypingRule::PassAll,
+     Label{"\u2192", "Right shift"}, Fixed(rows::kShiftSymbol)},
+    rows::TopRow("cmdFunc(0)", Command{Op::AngleMode}, "DEGRAD",
+                 AngleLabels{{"Dec", "Switch to degrees"}, {"Rad", "Switch to radians"}}),
+    rows::TopRow("cmdFunc(1)", WindowAction::About, "", Label{"About", "About Zentavo"}),
+    rows::TopRow("cmdFunc(2)", WindowAction::Options, "", Label{"options", "Options"}),
+    rows::TopRow("cmdFunc(3)", WindowAction::Constants, "", Label{"Constants", "Constants"}),
+    rows::TopRow("cmdFunc(4)", WindowAction::Help, "", Label{"?", "Help"}, kWindowFont),
+    {"cmdExit", WindowAction::Exit, "", kNotTyped, TypingRule::PassAll, Label{"OFF", "Off"},
+     Fixed(rows::kBlockSans)},
+});
+
+// The row of the key whose control is named `objectName`; the table must have it.
+constexpr const KeyRow& KeyNamed(std::string_view objectName) {
+    return *std::find_if(kKeys.begin(), kKeys.end(),
+                         [&](const KeyRow& row) { return row.objectName == objectName; });
+}
+
+// The row of the key that gives `command`, if a key does.
+constexpr const KeyRow* KeyOf(Command command) {
+    for (const KeyRow& row : kKeys) {
+        if (const auto* given = std::get_if<Command>(&row.action); given && *given == command) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+namespace checks {
+
+constexpr int RowsGiving(Command command) {
+    return static_cast<int>(std::count_if(kKeys.begin(), kKeys.end(), [&](const KeyRow& row) {
+        const auto* given = std::get_if<Command>(&row.action);
+        return given != nullptr && *given == command;
+    }));
+}
+
+constexpr bool EveryFunctionKeyOnce() {
+    int functionRows = 0;
+    for (int key = 0; key < kFunctionKeys; ++key) {
+        if (RowsGiving(Command{Op::Function, key}) != 1) {
+            return false;
+        }
+        ++functionRows;
+    }
+    return functionRows ==
+           static_cast<int>(std::count_if(kKeys.begin(), kKeys.end(), [](const KeyRow& row) {
+               const auto* given = std::get_if<Command>(&row.action);
+               return given != nullptr && given->op == Op::Function;
+           }));
+}
+
+template <typename Field>
+constexpr bool Distinct(Field field, decltype(field(kKeys[0])) none) {
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        for (std::size_t j = i + 1; j < kKeys.size(); ++j) {
+            if (field(kKeys[i]) != none && field(kKeys[i]) == field(kKeys[j])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace checks
+
+static_assert(checks::EveryFunctionKeyOnce(),
+              "each key of the function table has one row in the catalogue, and no other");
+static_assert(checks::Distinct([](const KeyRow& row) { return row.objectName; }, ""),
+              "every key has a control name of its own");
+static_assert(checks::Distinct([](const KeyRow& row) { return row.token; }, ""),
+              "every token names one key");
+static_assert(checks::Distinct([](const KeyRow& row) { return row.typed; }, kNotTyped),
+              "every typed character presses one key");
+
+}  // namespace zentavo::catalogue

@@ -1,0 +1,128 @@
+#include "stack.h"
+
+#include <utility>
+
+#include "engine_error.h"
+
+namespace zentavo {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+}  // namespace
+
+const std::string& Stack::text(std::size_t level) const {
+    static const std::string kNoLevel;
+    return holds(level) ? formatted_.format(values_.at(level)) : kNoLevel;
+}
+
+void Stack::openSlot() {
+    if (count_ >= kMostValues) {
+        throw EngineError(ErrorKind::Overflow);  // the new size no longer fits in 16 bits
+    }
+    record(stack_change::MoveUp{values_.moveUp(static_cast<std::size_t>(count_))});
+}
+
+void Stack::setValue(std::size_t element, double value) {
+    const double before = values_.at(element);
+    values_.set(element, value);
+    record(stack_change::Value{element, before, value});
+}
+
+void Stack::setCount(std::int16_t count) {
+    record(stack_change::Count{count_, count});
+    count_ = count;
+}
+
+void Stack::push(double value) {
+    openSlot();
+    setValue(1, value);
+    setCount(static_cast<std::int16_t>(count_ + 1));
+}
+
+void Stack::duplicate() {
+    openSlot();
+    setCount(static_cast<std::int16_t>(count_ + 1));
+}
+
+void Stack::pushBeneath(double value) {
+    openSlot();
+    setValue(2, value);
+    setCount(static_cast<std::int16_t>(count_ + 1));
+}
+
+void Stack::replaceTop(double value) {
+    setValue(1, value);
+}
+
+void Stack::combineTop(double value) {
+    setValue(1, value);
+    const auto count = static_cast<std::size_t>(count_);
+    if (const auto removed = values_.moveDown(2, count)) {
+        record(stack_change::MoveDown{2, count, *removed});
+    }
+    setCount(static_cast<std::int16_t>(count_ - 1));
+}
+
+void Stack::drop() {
+    const auto count = static_cast<std::size_t>(count_);
+    if (const auto removed = values_.moveDown(1, count)) {
+        record(stack_change::MoveDown{1, count, *removed});
+    }
+    setCount(static_cast<std::int16_t>(count_ - 1));
+}
+
+void Stack::swapTop(double formerTop) {
+    const double second = values_.at(2);
+    setValue(1, second);
+    setValue(2, formerTop);
+}
+
+void Stack::clear() {
+    stack_change::Clear change{values_.elements()};
+    values_.assign({0.0});
+    record(std::move(change));
+    setCount(0);
+}
+
+std::vector<StackChange> Stack::takeChanges() {
+    return std::exchange(changes_, {});
+}
+
+void Stack::revertTo(std::size_t kept) {
+    while (changes_.size() > kept) {
+        undo(changes_.back());
+        changes_.pop_back();
+    }
+}
+
+void Stack::undo(const StackChange& change) {
+    std::visit(Overloaded{
+                   [this](const stack_change::Value& c) { values_.set(c.element, c.before); },
+                   [this](const stack_change::Count& c) { count_ = c.before; },
+                   [this](const stack_change::MoveUp& c) { values_.undoMoveUp(c.moved); },
+                   [this](const stack_change::MoveDown& c) {
+                       values_.undoMoveDown(c.level, c.count, c.removed);
+                   },
+                   [this](const stack_change::Clear& c) { values_.assign(c.before); },
+               },
+               change);
+}
+
+void Stack::redo(const StackChange& change) {
+    std::visit(Overloaded{
+                   [this](const stack_change::Value& c) { values_.set(c.element, c.after); },
+                   [this](const stack_change::Count& c) { count_ = c.after; },
+                   [this](const stack_change::MoveUp& c) { values_.moveUp(c.moved.count); },
+                   [this](const stack_change::MoveDown& c) { values_.moveDown(c.level, c.count); },
+                   [this](const stack_change::Clear&) { values_.assign({0.0}); },
+               },
+               change);
+}
+
+}  // namespace zentavo

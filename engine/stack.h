@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "format_memo.h"
+#include "value_array.h"
+
+namespace zentavo {
+
+// One change to the stack, as it was made: enough to take it back and to make it again.
+namespace stack_change {
+struct Value {
+    std::size_t element;
+    double before;
+    double after;
+};
+struct Count {
+    std::int16_t before;
+    std::int16_t after;
+};
+struct MoveUp {
+    ValueArray::MovedUp moved;
+};
+struct MoveDown {
+    std::size_t level;
+    std::size_t count;
+    double removed;
+};
+struct Clear {
+    std::vector<double> before;  // every element, element 1 first
+};
+}  // namespace stack_change
+
+using StackChange = std::variant<stack_change::Value, stack_change::Count, stack_change::MoveUp,
+                                 stack_change::MoveDown, stack_change::Clear>;
+
+// The value stack: how many values it holds (a 16-bit count, as the design has it) and the
+// array of values (ValueArray, with its spare elements above the count). This is the one
+// place that writes a level: each operation below writes the count and the values together,
+// and records what it changed.
+//
+// What the display shows of it: level n (1 to 7) is shown exactly while n <= count(), as
+// text(n), the value's display text (FormatValue). Whether a level is there is told by its
+// line, which is the same as by the count.
+//
+// Which of the two a key reads is the key's own, and stays as it always was:
+// - the value: the arithmetic keys' stack form (levels 1 and 2) and the left operand of their
+//   entry form (level 1), SWP's level 2, ENTER's duplicate and +/- of level 1;
+// - the number read back from the text, which keeps only the 15 digits shown: every operand
+//   of a function key, SWP's level 1, +/- of level 1 (only to refuse a text that cannot be
+//   read back) and level 1 taking back what its line shows after a failure.
+class Stack {
+  public:
+    // Opening a slot computes the count + 2 in 16 bits, so the stack holds at most this many.
+    static constexpr std::int16_t kMostValues = 32766;
+
+    std::int16_t count() const { return count_; }
+    // Whether level n is on the stack: its line shows a value.
+    bool holds(std::size_t level) const {
+        return level >= 1 && level <= static_cast<std::size_t>(count_);
+    }
+    // Element n of the value array, 1-based; throws EngineError(IndexOutOfRange) beyond it.
+    double value(std::size_t n) const { return values_.at(n); }
+    // Level n's display text, "" when the level is not on the stack.
+    const std::string& text(std::size_t level) const;
+    std::vector<double> elements() const { return values_.elements(); }
+
+    // A new level 1 holding value; the others one deeper. Throws EngineError(Overflow),
+    // changing nothing, when the stack is full; so do duplicate and pushBeneath.
+    void push(double value);
+    // A new level 1 that copies level 1 with all its digits.
+    void duplicate();
+    // A new level 2 holding value, beneath level 1.
+    void pushBeneath(double value);
+    // Level 1 holds value.
+    void replaceTop(double value);
+    // Levels 1 and 2 become one level 1 holding value; the deeper ones move up.
+    void combineTop(double value);
+    // Level 1 goes; the deeper ones move up.
+    void drop();
+    // Level 1 takes level 2's value, and level 2 holds `formerTop`.
+    void swapTop(double formerTop);
+    // No level, and the array a single element holding 0.
+    void clear();
+
+    // The changes made since the stack was made or since the last takeChanges(), in order.
+    const std::vector<StackChange>& changes() const { return changes_; }
+    std::vector<StackChange> takeChanges();
+    void forgetChanges() { changes_.clear(); }
+    // Takes back the changes made after the first `kept` of changes(), latest first.
+    void revertTo(std::size_t kept);
+    // Takes back one change, or makes it again: the change must be the latest made (undo) or
+    // the next to make again (redo).
+    void undo(const StackChange& change);
+    void redo(const StackChange& change);
+
+  private:
+    void openSlot();
+    void setValue(std::size_t element, double value);
+    void setCount(std::int16_t count);
+    void record(StackChange change) { changes_.push_back(std::move(change)); }
+
+    ValueArray values_;
+    std::int16_t count_ = 0;
+    std::vector<StackChange> changes_;
+    mutable FormatMemo formatted_;
+};
+
+}  // namespace zentavo
