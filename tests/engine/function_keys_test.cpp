@@ -200,3 +200,50 @@ TEST_F(FunctionsAtStackLimit, EntryGetsBackWhatWasTyped) {
 
 }  // namespace
 }  // namespace zentavo::testing
+
+namespace zentavo::testing {
+namespace {
+
+// Records, with each message, the state the engine is in when it tells it.
+class StateAtMessage : public MessageSink {
+  public:
+    void watch(const CalcEngine& engine) { engine_ = &engine; }
+    void showMessage(const std::string& caption, const std::string& /*text*/) override {
+        seen.push_back(
+            {caption, engine_->display().stack(0), Levels(*engine_), engine_->armedLayer()});
+    }
+    struct Seen {
+        std::string caption;
+        std::string entry;
+        std::string levels;
+        Layer layer;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+
+  private:
+    const CalcEngine* engine_ = nullptr;
+};
+
+// The engine tells what it has to say once the key is done, in the order it arose: the
+// front end may then show it over what it still shows of the display before the key.
+TEST(EngineMessages, AreToldOnceTheKeyIsDone) {
+    StateAtMessage told;
+    MemorySettings settings;
+    CalcEngine engine(told, settings);
+    told.watch(engine);
+    engine.load();
+    for (const Command key : ScriptCommands("5 ENTER 0 F5 SHIFTL F1")) {
+        engine.run(key);
+    }
+    using Seen = StateAtMessage::Seen;
+    EXPECT_EQ(told.seen, (std::vector<Seen>{{"Zentavo - Error", "", "0|5|||||", Layer::Base}}));
+    for (const Command key : ScriptCommands("DROP DROP SHIFTL F1")) {
+        engine.run(key);
+    }
+    ASSERT_EQ(told.seen.size(), 2u);
+    EXPECT_EQ(told.seen.back(), (Seen{"Zentavo - Error", "", "||||||", Layer::Base}));
+}
+
+}  // namespace
+}  // namespace zentavo::testing

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTest>
 #include <QWidget>
+#include <utility>
 
 namespace zentavo::testing {
 
@@ -35,11 +36,14 @@ void UiFixture::end() {
     QVERIFY2(unexpected_.isEmpty(), qPrintable(unexpected_.join(QStringLiteral("; "))));
 }
 
-std::optional<SeenBox> UiFixture::expectBox(const std::function<void()>& action) {
+std::optional<SeenBox> UiFixture::expectBox(const std::function<void()>& action,
+                                            std::function<void()> whileShown) {
     seen_.reset();
+    whileShown_ = std::move(whileShown);
     expectingBox_ = true;
     action();
     expectingBox_ = false;
+    whileShown_ = nullptr;
     return seen_;
 }
 
@@ -81,6 +85,9 @@ void UiFixture::watch() {
     if (expectingBox_ && !seen_ && box != nullptr) {
         seen_ = SeenBox{box->windowTitle(),     box->text(),  box->icon(),
                         box->standardButtons(), box->width(), box->font()};
+        if (whileShown_) {
+            whileShown_();
+        }
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();
             return;

@@ -42,8 +42,9 @@ class UiFixture : public QObject {
     void end();
 
     // Runs `action`, during which one modal message box must appear; the box is
-    // recorded and closed with its OK button.
-    std::optional<SeenBox> expectBox(const std::function<void()>& action);
+    // recorded, `whileShown` is called while it stands, and it is closed with its OK button.
+    std::optional<SeenBox> expectBox(const std::function<void()>& action,
+                                     std::function<void()> whileShown = nullptr);
 
     // Calls `open`, which is to show a modal dialog and return once it has closed. `act` gets
     // the dialog while it is open and is to close it; a dialog it leaves open is rejected, so
@@ -59,6 +60,7 @@ class UiFixture : public QObject {
     bool expectingBox_ = false;
     bool expectingDialog_ = false;
     std::optional<SeenBox> seen_;
+    std::function<void()> whileShown_;
     QStringList unexpected_;
 };
 

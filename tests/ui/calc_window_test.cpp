@@ -82,6 +82,8 @@ class CalcWindowTest : public QObject {
     void typingFollowsTheFocusRules();
     void messagesAreModalWarningBoxes_data();
     void messagesAreModalWarningBoxes();
+    void messageStandsOverTheDisplayBeforeTheKey_data();
+    void messageStandsOverTheDisplayBeforeTheKey();
     void shiftKeysRelabelTheKeys_data();
     void shiftKeysRelabelTheKeys();
 
@@ -285,6 +287,37 @@ void CalcWindowTest::messagesAreModalWarningBoxes() {
     const int frameButtons = 4 * (metrics.height() + 4);
     QVERIFY2(box->width >= metrics.horizontalAdvance(box->caption) + frameButtons,
              qPrintable(QStringLiteral("%1 px wide").arg(box->width)));
+}
+
+void CalcWindowTest::messageStandsOverTheDisplayBeforeTheKey_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("key");
+    // 1/X of 0 says so, then pushes 0; a function key without operands says so, then
+    // disarms the layer; a division by zero changes nothing at all.
+    QTest::newRow("1/X of 0") << QStringList{"cmdKeyDigit(5)", "cmdKeyEnter", "cmdKeyDigit(0)"}
+                              << "cmdFunction(5)";
+    QTest::newRow("ASIN without operands") << QStringList{"cmdShift(1)"} << "cmdFunction(0)";
+    QTest::newRow("ASIN above 1 in degrees")
+        << QStringList{"cmdFunc(0)", "cmdKeyDigit(2)", "cmdShift(1)"} << "cmdFunction(0)";
+    QTest::newRow("division by zero")
+        << QStringList{"cmdKeyDigit(1)", "cmdKeyEnter", "cmdKeyDigit(0)"} << "cmdArithmetic(0)";
+}
+
+// A message box opens once the key is done, over the display as the user saw it when
+// pressing the key; what the key did shows once the box is closed.
+void CalcWindowTest::messageStandsOverTheDisplayBeforeTheKey() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, key);
+    CalculatorWindow window;
+    QVERIFY(ShowActive(window));
+    Click(window, before);
+    const QStringList shownBefore = Shown(window);
+    QStringList underTheBox;
+    const auto box =
+        fixture_.expectBox([&] { Click(window, {key}); }, [&] { underTheBox = Shown(window); });
+    QVERIFY(box.has_value());
+    QCOMPARE(underTheBox, shownBefore);
+    QCOMPARE(Shown(window), Shown(window.engine()));
 }
 
 void CalcWindowTest::shiftKeysRelabelTheKeys_data() {
