@@ -24,6 +24,8 @@ using zentavo::ui::kAboutDesign;
 using zentavo::ui::kTwipsPerPixel;
 using zentavo::ui::Pixels;
 using zentavo::ui::ToPixels;
+using zentavo::ui::TwipsPoint;
+using zentavo::ui::TwipsRect;
 using namespace zentavo::testing;
 
 namespace {
@@ -115,26 +117,26 @@ void AboutBoxTest::windowFollowsTheDesign() {
              Picture(box));
 }
 
+// The design's controls, their texts and their places in twips.
 void AboutBoxTest::controlsFollowTheDesign_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("place");
 
-    const auto row = [](const ControlDesign& design, const char* kind) {
-        QTest::newRow(design.name)
-            << kind << QString::fromUtf8(design.caption) << ToPixels(design.place);
+    const auto row = [](const char* name, const char* kind, const QString& text, TwipsRect twips) {
+        QTest::newRow(name) << kind << text << ToPixels(twips);
     };
-    row(kAboutDesign.picture, "QLabel");
-    row(kAboutDesign.productName, "QLabel");
-    row(kAboutDesign.version, "QLabel");
-    row(kAboutDesign.addresses[1], "QLineEdit");
-    row(kAboutDesign.addresses[0], "QLineEdit");
-    // A line one pixel high that ends before its end point.
-    const QPoint from = ToPixels(kAboutDesign.rule.from);
-    QTest::newRow(kAboutDesign.rule.name)
-        << "QFrame" << QString()
-        << QRect(from, QSize(ToPixels(kAboutDesign.rule.to).x() - from.x(), 1));
-    row(kAboutDesign.okButton, "QPushButton");
+    row("Image1", "QLabel", "", {360, 240, 480, 480});
+    row("Label1", "QLabel", "Zentavo", {1320, 120, 2535, 615});
+    row("Label4", "QLabel", "Version " ZENTAVO_VERSION, {1320, 600, 2415, 255});
+    row("Text1(1)", "QLineEdit", "https://zentavo.test", {360, 1440, 2655, 285});
+    row("Text1(0)", "QLineEdit", "info@zentavo.test", {360, 1800, 1815, 285});
+    // A line one pixel high from (360, 2280) that ends before its end point at x 4200.
+    const QPoint from = ToPixels(TwipsPoint{360, 2280});
+    QTest::newRow("Line1") << "QFrame" << QString()
+                           << QRect(from,
+                                    QSize(ToPixels(TwipsPoint{4200, 2280}).x() - from.x(), 1));
+    row("cmdOK", "QPushButton", "&OK", {480, 4200, 1335, 375});
 }
 
 void AboutBoxTest::controlsFollowTheDesign() {

@@ -21,12 +21,12 @@
 #include "window_probe.h"
 
 using zentavo::ui::CalculatorWindow;
-using zentavo::ui::ControlDesign;
 using zentavo::ui::kOptionsDesign;
 using zentavo::ui::kTwipsPerPixel;
 using zentavo::ui::OptionsDialog;
 using zentavo::ui::Pixels;
 using zentavo::ui::ToPixels;
+using zentavo::ui::TwipsRect;
 using namespace zentavo::testing;
 
 namespace {
@@ -139,6 +139,7 @@ void OptionsDialogTest::windowFollowsTheDesign() {
     }
 }
 
+// The design's controls, their captions and their places in twips in their container.
 void OptionsDialogTest::controlsFollowTheDesign_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
@@ -146,19 +147,18 @@ void OptionsDialogTest::controlsFollowTheDesign_data() {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<bool>("enabled");
 
-    const auto row = [](const ControlDesign& design, const char* kind, const char* container,
-                        bool enabled = true) {
-        QTest::newRow(design.name) << kind << QString::fromUtf8(design.caption) << container
-                                   << ToPixels(design.place) << enabled;
+    const auto row = [](const char* name, const char* kind, const char* caption,
+                        const char* container, TwipsRect twips, bool enabled = true) {
+        QTest::newRow(name) << kind << caption << container << ToPixels(twips) << enabled;
     };
-    row(kOptionsDesign.onTopBox, "QCheckBox", "frmOptions");
-    row(kOptionsDesign.clockBox, "QCheckBox", "frmOptions");
-    row(kOptionsDesign.frame, "QGroupBox", "frmOptions");
-    row(kOptionsDesign.startPositionButtons[0], "QRadioButton", "frame");
-    row(kOptionsDesign.startPositionButtons[1], "QRadioButton", "frame");
-    row(kOptionsDesign.setNowButton, "QPushButton", "frame", false);
-    row(kOptionsDesign.okButton, "QPushButton", "frmOptions");
-    row(kOptionsDesign.cancelButton, "QPushButton", "frmOptions");
+    row("chkOnTop", "QCheckBox", "Always On Top", "frmOptions", {240, 120, 1695, 255});
+    row("chkClock", "QCheckBox", "Show Clock", "frmOptions", {240, 480, 1455, 375});
+    row("frame", "QGroupBox", "Startup Position", "frmOptions", {120, 1080, 2055, 1815});
+    row("optbuttStartPos(0)", "QRadioButton", "Save on exit", "frame", {240, 360, 1575, 255});
+    row("optbuttStartPos(1)", "QRadioButton", "Always Same", "frame", {240, 840, 1575, 255});
+    row("cmdSetNow", "QPushButton", "Set Now", "frame", {480, 1200, 1095, 375}, false);
+    row("cmdOk", "QPushButton", "OK", "frmOptions", {120, 3120, 975, 495});
+    row("Command3", "QPushButton", "Cancel", "frmOptions", {1200, 3120, 975, 495});
 }
 
 void OptionsDialogTest::controlsFollowTheDesign() {

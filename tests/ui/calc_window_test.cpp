@@ -503,13 +503,43 @@ void CalcWindowTest::everyKeyHasAnAccessibleName() {
 
 // Tab goes through the controls of the design's tab list that can take the focus, in the
 // list's order, and comes back to the first; every key and every line shown is on the way.
+// The design's tab order; labels and hidden lines take no focus and are passed over.
 void CalcWindowTest::tabOrderFollowsTheDesign() {
+    QStringList design{"cmdKeyEnter", "txtStack(0)", "txtTop(1)",     "txtTop(0)",   "txtStack(7)",
+                       "txtStack(6)", "txtStack(5)", "txtStack(4)",   "txtStack(2)", "txtStack(1)",
+                       "txtStack(3)", "Label1(5)",   "Label1(4)",     "Label1(3)",   "Label1(2)",
+                       "Label1(1)",   "Label1(0)",   "cmdFunction(2)"};
+    for (int digit = 0; digit <= 9; ++digit) {
+        design << QStringLiteral("cmdKeyDigit(%1)").arg(digit);
+    }
+    design << "cmdKeyDecimal"
+           << "cmdKeyPi";
+    for (int index = 0; index <= 3; ++index) {
+        design << QStringLiteral("cmdArithmetic(%1)").arg(index);
+    }
+    design << "cmdFunction(0)"
+           << "cmdFunction(1)"
+           << "cmdFunction(3)"
+           << "cmdFunction(4)"
+           << "cmdFunction(5)"
+           << "cmdKeyMinus"
+           << "cmdKeySciNt(13)"
+           << "cmdKeySwap"
+           << "cmdKeyDrop"
+           << "cmdShift(1)"
+           << "cmdShift(2)"
+           << "cmdExit";
+    for (int index = 0; index <= 4; ++index) {
+        design << QStringLiteral("cmdFunc(%1)").arg(index);
+    }
+    design << "Label1(6)"
+           << "txtStack(8)";
+
     CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QStringList expected;
-    for (const std::string_view name : zentavo::ui::TabOrder()) {
-        const QWidget& control =
-            Find<QWidget>(window, QString::fromUtf8(name.data(), qsizetype(name.size())));
+    for (const QString& name : design) {
+        const QWidget& control = Find<QWidget>(window, name);
         if (control.isVisible() && (control.focusPolicy() & Qt::TabFocus) != 0) {
             expected << control.objectName();
         }
