@@ -7,14 +7,11 @@
 namespace zentavo {
 
 CalcEngine::CalcEngine(MessageSink& messages, SettingsPort& settings)
-    : messages_(messages), settings_(settings) {}
+    : messages_(messages), settings_(settings), stack_(display_) {}
 
 void CalcEngine::run(Command command) {
     dispatch(command);
-    if (!stack_.changes().empty()) {
-        showLevels();
-        stack_.forgetChanges();
-    }
+    stack_.forgetChanges();
     tellMessages();
 }
 
@@ -76,15 +73,6 @@ void CalcEngine::tellMessages() {
     for (const Message message : told) {
         const MessageText shown = TextOf(message);
         messages_.showMessage(CaptionOf(shown.title), std::string(shown.text));
-    }
-}
-
-void CalcEngine::showLevels() {
-    for (std::size_t level = 1; level <= DisplayModel::kVisibleLevels; ++level) {
-        const std::string& text = stack_.text(level);
-        if (display_.stack(level) != text) {
-            display_.setStack(level, text);
-        }
     }
 }
 

@@ -96,7 +96,6 @@ class CalcEngine {
     double operand(const Function& function, const std::string& line) const;
     double inAngleMode(const Function& function, double result) const;
     void writeStatusLine();
-    void showLevels();
 
     MessageSink& messages_;
     SettingsPort& settings_;

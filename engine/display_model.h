@@ -22,6 +22,11 @@ class DisplayModel {
 
     const std::string& stack(std::size_t line) const { return stack_.at(line); }
     void setStack(std::size_t line, std::string_view text);
+    // Level lines from..6 move one line up the display, to from + 1..7; the text of level 7
+    // goes, and line `from` is left for the caller to write.
+    void openLevelLine(std::size_t from);
+    // Level lines from + 1..7 move one line down, to from..6; line 7 is left for the caller.
+    void closeLevelLine(std::size_t from);
     const std::string& top(std::size_t line) const { return top_.at(line); }
     void setTop(std::size_t line, std::string_view text) { top_.at(line) = text; }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "display_model.h"
 #include "format_memo.h"
 #include "value_array.h"
 
@@ -38,14 +39,14 @@ struct Clear {
 using StackChange = std::variant<stack_change::Value, stack_change::Count, stack_change::MoveUp,
                                  stack_change::MoveDown, stack_change::Clear>;
 
-// The value stack: how many values it holds (a 16-bit count, as the design has it) and the
-// array of values (ValueArray, with its spare elements above the count). This is the one
-// place that writes a level: each operation below writes the count and the values together,
-// and records what it changed.
+// The value stack: how many values it holds (a 16-bit count, as the design has it), the
+// array of values (ValueArray, with its spare elements above the count) and the display's
+// level lines. This is the one place that writes a level: each operation below writes the
+// count, the values and the lines together, and records what it changed of the first two.
 //
-// What the display shows of it: level n (1 to 7) is shown exactly while n <= count(), as
-// text(n), the value's display text (FormatValue). Whether a level is there is told by its
-// line, which is the same as by the count.
+// Level line n (1 to 7) shows a text exactly while n <= count(): the display text of its
+// value (FormatValue). Whether a level is there is told by its line, which is the same as
+// by the count.
 //
 // Which of the two a key reads is the key's own, and stays as it always was:
 // - the value: the arithmetic keys' stack form (levels 1 and 2) and the left operand of their
@@ -55,6 +56,9 @@ using StackChange = std::variant<stack_change::Value, stack_change::Count, stack
 //   read back) and level 1 taking back what its line shows after a failure.
 class Stack {
   public:
+    // The stack writes its level lines into `display`, which must outlive it.
+    explicit Stack(DisplayModel& display) : display_(display) {}
+
     // Opening a slot computes the count + 2 in 16 bits, so the stack holds at most this many.
     static constexpr std::int16_t kMostValues = 32766;
 
@@ -65,8 +69,8 @@ class Stack {
     }
     // Element n of the value array, 1-based; throws EngineError(IndexOutOfRange) beyond it.
     double value(std::size_t n) const { return values_.at(n); }
-    // Level n's display text, "" when the level is not on the stack.
-    const std::string& text(std::size_t level) const;
+    // The text of level line n, 1 to 7: "" when the level is not on the stack.
+    const std::string& text(std::size_t level) const { return display_.stack(level); }
     std::vector<double> elements() const { return values_.elements(); }
 
     // A new level 1 holding value; the others one deeper. Throws EngineError(Overflow),
@@ -94,20 +98,26 @@ class Stack {
     // Takes back the changes made after the first `kept` of changes(), latest first.
     void revertTo(std::size_t kept);
     // Takes back one change, or makes it again: the change must be the latest made (undo) or
-    // the next to make again (redo).
+    // the next to make again (redo). The level lines follow once showLevels() is called.
     void undo(const StackChange& change);
     void redo(const StackChange& change);
+    // Writes every level line anew from the count and the values.
+    void showLevels();
 
   private:
     void openSlot();
     void setValue(std::size_t element, double value);
     void setCount(std::int16_t count);
     void record(StackChange change) { changes_.push_back(std::move(change)); }
+    void showLevel(std::size_t level, double value);
+    // Level line 7 after the levels moved down: the value that came into view, if any.
+    void showTopLine();
 
+    DisplayModel& display_;
     ValueArray values_;
     std::int16_t count_ = 0;
     std::vector<StackChange> changes_;
-    mutable FormatMemo formatted_;
+    FormatMemo formatted_;
 };
 
 }  // namespace zentavo

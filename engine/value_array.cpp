@@ -6,16 +6,13 @@
 
 namespace zentavo {
 
-double ValueArray::at(std::size_t n) const {
-    if (n < 1 || n > size()) {
-        throw EngineError(ErrorKind::IndexOutOfRange);
-    }
-    return n <= upper_.size() ? upper_[n - 1] : lower_[lower_.size() - (n - upper_.size())];
+void ValueArray::throwOutOfRange() {
+    throw EngineError(ErrorKind::IndexOutOfRange);
 }
 
 double& ValueArray::element(std::size_t n) {
     if (n < 1 || n > size()) {
-        throw EngineError(ErrorKind::IndexOutOfRange);
+        throwOutOfRange();
     }
     return n <= upper_.size() ? upper_[n - 1] : lower_[lower_.size() - (n - upper_.size())];
 }

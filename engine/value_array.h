@@ -20,7 +20,12 @@ class ValueArray {
     std::size_t size() const { return upper_.size() + lower_.size(); }
 
     // Element n, 1-based; throws EngineError(IndexOutOfRange) outside 1 to size().
-    double at(std::size_t n) const;
+    double at(std::size_t n) const {
+        if (n < 1 || n > size()) {
+            throwOutOfRange();
+        }
+        return n <= upper_.size() ? upper_[n - 1] : lower_[lower_.size() - (n - upper_.size())];
+    }
     void set(std::size_t n, double value);
 
     // What a move up overwrote or dropped.
@@ -48,6 +53,7 @@ class ValueArray {
     void assign(const std::vector<double>& elements);
 
   private:
+    [[noreturn]] static void throwOutOfRange();
     void placeBoundary(std::size_t boundary);
     double& element(std::size_t n);
 

@@ -27,6 +27,32 @@ constexpr auto kNamedKeys = [] {
     return named;
 }();
 
+// The named keys of a single character, by that character: most tokens of a script are.
+constexpr auto kSingleCharacterKeys = [] {
+    std::array<std::optional<Command>, 128> keys{};
+    for (const NamedKey& key : kNamedKeys) {
+        if (key.name.size() == 1) {
+            keys[static_cast<unsigned char>(key.name.front())] = key.command;
+        }
+    }
+    return keys;
+}();
+
+constexpr std::size_t kLongNamedCount = static_cast<std::size_t>(std::count_if(
+    kNamedKeys.begin(), kNamedKeys.end(), [](const NamedKey& key) { return key.name.size() > 1; }));
+
+// The named keys of more than one character.
+constexpr auto kLongNamedKeys = [] {
+    std::array<NamedKey, kLongNamedCount> keys{};
+    std::size_t next = 0;
+    for (const NamedKey& key : kNamedKeys) {
+        if (key.name.size() > 1) {
+            keys[next++] = key;
+        }
+    }
+    return keys;
+}();
+
 // The longest token that names a key, "SHIFTL" or "K65535".
 constexpr std::size_t kLongestName = [] {
     std::size_t longest = kTypedFamily.prefix.size() + 5;
@@ -144,15 +170,18 @@ std::optional<Press> ParseToken(std::string_view token) {
     if (token.empty() || token.size() > kLongestName) {
         return std::nullopt;
     }
-    if (token.size() == 1 && IsDigit(token.front())) {
-        return Command{Op::Digit, token.front() - '0'};  // the commonest token by far
+    if (token.size() == 1) {
+        const auto c = static_cast<unsigned char>(token.front());
+        if (c < kSingleCharacterKeys.size() && kSingleCharacterKeys[c]) {
+            return *kSingleCharacterKeys[c];
+        }
     }
     std::array<char, kLongestName> letters{};
     for (std::size_t i = 0; i < token.size() && i < letters.size(); ++i) {
         letters[i] = Upper(token[i]);
     }
     const std::string_view upper(letters.data(), token.size());
-    for (const NamedKey& key : kNamedKeys) {
+    for (const NamedKey& key : kLongNamedKeys) {
         if (upper == key.name) {
             return key.command;
         }
