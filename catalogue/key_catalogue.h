@@ -73,7 +73,7 @@ constexpr Fonts ByLayer(Font design, Font afterArming, Font left, Font right) {
 inline constexpr int kNotTyped = -1;
 
 struct KeyRow {
-    std::string_view objectName;  // the control's name, "cmdKeyDigit(7)"
+    std::string_view objectName;  // the control's name, "cmdKeyDigit(7)"; "" for none
     KeyAction action;
     std::string_view token;  // the key player's; "" for the window's own keys
     int typed;               // the character code that presses it, or kNotTyped
@@ -175,7 +175,17 @@ inline constexpr auto kKeys = std::to_array<KeyRow>({
     rows::TopRow("cmdFunc(4)", WindowAction::Help, "", Label{"?", "Help"}, kWindowFont),
     {"cmdExit", WindowAction::Exit, "", kNotTyped, TypingRule::PassAll, Label{"OFF", "Off"},
      Fixed(rows::kBlockSans)},
+    // Keys without a control of their own: the window gives them shortcut keys.
+    {"", Command{Op::Undo}, "UNDO", kNotTyped, TypingRule::Ignore, Label{"Undo", "Undo"},
+     Fixed(rows::kSans)},
+    {"", Command{Op::Redo}, "REDO", kNotTyped, TypingRule::Ignore, Label{"Redo", "Redo"},
+     Fixed(rows::kSans)},
 });
+
+// Whether the key has a control of its own on the calculator.
+constexpr bool HasControl(const KeyRow& key) {
+    return !key.objectName.empty();
+}
 
 // The row of the key whose control is named `objectName`; the table must have it.
 constexpr const KeyRow& KeyNamed(std::string_view objectName) {

@@ -10,9 +10,76 @@ CalcEngine::CalcEngine(MessageSink& messages, SettingsPort& settings)
     : messages_(messages), settings_(settings), stack_(display_) {}
 
 void CalcEngine::run(Command command) {
+    const bool journalled = command.op != Op::Undo && command.op != Op::Redo;
+    if (journalled) {
+        readRegisters(beforeKey_);
+    }
     dispatch(command);
-    stack_.forgetChanges();
+    if (journalled) {
+        readRegisters(afterKey_);
+        // A key that changed nothing is no step.
+        if (!stack_.changes().empty() || afterKey_ != beforeKey_) {
+            journal_.record(beforeKey_, afterKey_, stack_);
+        }
+    }
     tellMessages();
+}
+
+void CalcEngine::readRegisters(Registers& into) const {
+    into.entry = entry();
+    into.layer = layer_;
+    into.degrees = degrees_;
+    into.armedSinceStart = armedSinceStart_;
+}
+
+// The angle mode taken back or made again is stored, as when the Dec/Rad key is pressed.
+void CalcEngine::applyRegisters(const Registers& registers) {
+    setEntry(registers.entry);
+    const bool degreesChanged = registers.degrees != degrees_;
+    layer_ = registers.layer;
+    degrees_ = registers.degrees;
+    armedSinceStart_ = registers.armedSinceStart;
+    writeStatusLine();
+    if (degreesChanged) {
+        settings_.storeDegreesMode(degrees_);
+    }
+}
+
+void CalcEngine::takeBack() {
+    if (const Step* step = journal_.takeBack()) {
+        for (auto change = step->changes.rbegin(); change != step->changes.rend(); ++change) {
+            stack_.undo(*change);
+        }
+        stack_.showLevels();
+        applyRegisters(step->before);
+    }
+}
+
+void CalcEngine::makeAgain() {
+    if (const Step* step = journal_.makeAgain()) {
+        for (const StackChange& change : step->changes) {
+            stack_.redo(change);
+        }
+        stack_.showLevels();
+        applyRegisters(step->after);
+    }
+}
+
+Session CalcEngine::session() const {
+    return {entry(), stack_.count(), stack_.elements()};
+}
+
+bool CalcEngine::offerClosedSession(const Session& closed) {
+    if (!IsSound(closed) || (closed.count == 0 && closed.entry.empty())) {
+        return false;
+    }
+    Step step;
+    step.before = atStart_;
+    step.before.entry = closed.entry;
+    step.after = atStart_;
+    step.changes.push_back(stack_change::Replace{closed.values, {}});
+    step.changes.push_back(stack_change::Count{closed.count, 0});
+    return journal_.recordFirst(std::move(step));
 }
 
 void CalcEngine::dispatch(Command command) {
@@ -48,6 +115,10 @@ void CalcEngine::dispatch(Command command) {
             return toggleAngleMode();
         case Op::Constant:
             return chooseConstant(command.index);
+        case Op::Undo:
+            return takeBack();
+        case Op::Redo:
+            return makeAgain();
     }
 }
 

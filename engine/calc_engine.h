@@ -10,8 +10,10 @@
 #include "display_model.h"
 #include "engine_error.h"
 #include "functions.h"
+#include "journal.h"
 #include "messages.h"
 #include "ports.h"
+#include "session.h"
 #include "stack.h"
 
 namespace zentavo {
@@ -29,8 +31,17 @@ class CalcEngine {
     // on the status line and the Dec/Rad key.
     void load();
 
-    // Runs one key press.
+    // Runs one key press. Undo takes back the last key that changed anything (all it
+    // changed: the stack with its spare values, the lines, the layer, the angle mode, which
+    // is stored again); Redo makes it again.
     void run(Command command);
+
+    // The stack and the entry line as they are, to keep when the calculator closes.
+    Session session() const;
+    // Puts the calculator that was closed beneath every step, as if the start had cleared it:
+    // undoing back to the start brings it back. Only a sound session that holds something,
+    // and only while no step has had to go for lack of room; says whether it was taken.
+    bool offerClosedSession(const Session& closed);
 
     // Puts a number's text into the entry line in place of what was there, as a constant
     // does, leaving the stack and the layer alone. Only a text that fits the entry line and
@@ -61,6 +72,10 @@ class CalcEngine {
     };
 
     void dispatch(Command command);
+    void takeBack();
+    void makeAgain();
+    void readRegisters(Registers& into) const;
+    void applyRegisters(const Registers& registers);
 
     // The keys.
     void digitKey(int digit);
@@ -105,6 +120,10 @@ class CalcEngine {
     bool degrees_ = false;
     bool armedSinceStart_ = false;
     std::vector<Message> pending_;
+    Journal journal_;
+    Registers beforeKey_;  // kept between keys so that its text keeps its memory
+    Registers afterKey_;
+    Registers atStart_;
 };
 
 template <typename Key>

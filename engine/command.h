@@ -22,6 +22,8 @@ enum class Op {
     ShiftRight,
     AngleMode,  // Dec/Rad
     Constant,   // index: the item of the constants menu
+    Undo,       // takes back the last key that changed anything
+    Redo,       // makes again the last key taken back
 };
 
 struct Command {

@@ -26,6 +26,7 @@ void CalcEngine::load() {
         degrees_ = *degrees;
     }
     writeStatusLine();
+    readRegisters(atStart_);
 }
 
 // Pressing the shift key of the armed layer disarms it; the other shift key switches

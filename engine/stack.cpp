@@ -125,15 +125,11 @@ void Stack::swapTop(double formerTop) {
 }
 
 void Stack::clear() {
-    stack_change::Clear change{values_.elements()};
-    values_.assign({0.0});
+    stack_change::Replace change{values_.elements(), {0.0}};
+    values_.assign(change.after);
     record(std::move(change));
     setCount(0);
     showLevels();
-}
-
-std::vector<StackChange> Stack::takeChanges() {
-    return std::exchange(changes_, {});
 }
 
 void Stack::revertTo(std::size_t kept) {
@@ -155,7 +151,7 @@ void Stack::undo(const StackChange& change) {
                    [this](const stack_change::MoveDown& c) {
                        values_.undoMoveDown(c.level, c.count, c.removed);
                    },
-                   [this](const stack_change::Clear& c) { values_.assign(c.before); },
+                   [this](const stack_change::Replace& c) { values_.assign(c.before); },
                },
                change);
 }
@@ -166,7 +162,7 @@ void Stack::redo(const StackChange& change) {
                    [this](const stack_change::Count& c) { count_ = c.after; },
                    [this](const stack_change::MoveUp& c) { values_.moveUp(c.moved.count); },
                    [this](const stack_change::MoveDown& c) { values_.moveDown(c.level, c.count); },
-                   [this](const stack_change::Clear&) { values_.assign({0.0}); },
+                   [this](const stack_change::Replace& c) { values_.assign(c.after); },
                },
                change);
 }

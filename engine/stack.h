@@ -31,13 +31,15 @@ struct MoveDown {
     std::size_t count;
     double removed;
 };
-struct Clear {
-    std::vector<double> before;  // every element, element 1 first
+// The whole array at once: every element, element 1 first.
+struct Replace {
+    std::vector<double> before;
+    std::vector<double> after;
 };
 }  // namespace stack_change
 
 using StackChange = std::variant<stack_change::Value, stack_change::Count, stack_change::MoveUp,
-                                 stack_change::MoveDown, stack_change::Clear>;
+                                 stack_change::MoveDown, stack_change::Replace>;
 
 // The value stack: how many values it holds (a 16-bit count, as the design has it), the
 // array of values (ValueArray, with its spare elements above the count) and the display's
@@ -91,10 +93,14 @@ class Stack {
     // No level, and the array a single element holding 0.
     void clear();
 
-    // The changes made since the stack was made or since the last takeChanges(), in order.
+    // The changes made since they were last forgotten or handed over, in order.
     const std::vector<StackChange>& changes() const { return changes_; }
-    std::vector<StackChange> takeChanges();
     void forgetChanges() { changes_.clear(); }
+    // Puts the changes made into `list`, whose own are dropped (its memory kept for the next).
+    void handChanges(std::vector<StackChange>& list) {
+        list.swap(changes_);
+        changes_.clear();
+    }
     // Takes back the changes made after the first `kept` of changes(), latest first.
     void revertTo(std::size_t kept);
     // Takes back one change, or makes it again: the change must be the latest made (undo) or

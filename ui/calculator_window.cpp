@@ -85,7 +85,8 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     clockTimer_->setObjectName(QStringLiteral("Timer1"));
     clockTimer_->setInterval(kClockInterval);
     connect(clockTimer_, &QTimer::timeout, this, &CalculatorWindow::tickClock);
-    connect(keys_, &KeyPad::pressed, this, &CalculatorWindow::press);
+    connect(keys_, &KeyPad::pressed, this,
+            [this](const catalogue::KeyRow& key) { perform(key.action); });
     watchInput();
     applyTabOrder();
     load();
@@ -149,10 +150,10 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void CalculatorWindow::press(const catalogue::KeyRow& key) {
+void CalculatorWindow::perform(const catalogue::KeyAction& action) {
     std::visit(Overloaded{[this](Command command) { run(command); },
                           [this](WindowAction action) { act(action); }},
-               key.action);
+               action);
 }
 
 void CalculatorWindow::act(WindowAction action) {
@@ -281,7 +282,7 @@ void CalculatorWindow::watchInput() {
     }
     connect(input_, &InputRouter::typed, this, &CalculatorWindow::type);
     connect(input_, &InputRouter::editMenuRequested, this, &CalculatorWindow::popUpEditMenu);
-    connect(input_, &InputRouter::shortcutPressed, this, &CalculatorWindow::act);
+    connect(input_, &InputRouter::shortcutPressed, this, &CalculatorWindow::perform);
     connect(input_, &InputRouter::primaryPasteRequested, this, [this] {
         // Only X11 has a primary selection; elsewhere the middle button does nothing.
         if (QGuiApplication::clipboard()->supportsSelection()) {

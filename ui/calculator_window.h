@@ -49,7 +49,7 @@ class CalculatorWindow : public QWidget {
   private:
     void load();
     void restorePlacement();
-    void press(const catalogue::KeyRow& key);
+    void perform(const catalogue::KeyAction& action);
     void act(WindowAction action);
     void run(Command command);
     void type(int code);

@@ -82,7 +82,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool InputRouter::routeKey(QWidget& control, const Rule& rule, const QKeyEvent& key) {
-    if (const std::optional<WindowAction> action = ShortcutAction(key)) {
+    if (const std::optional<catalogue::KeyAction> action = ShortcutAction(key)) {
         emit shortcutPressed(*action);
         return true;
     }

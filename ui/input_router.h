@@ -27,7 +27,7 @@ class InputRouter : public QObject {
     // A character code for the keyboard map.
     void typed(int code);
     void editMenuRequested(QPoint globalPosition);
-    void shortcutPressed(zentavo::catalogue::WindowAction action);
+    void shortcutPressed(const zentavo::catalogue::KeyAction& action);
     // The middle button, which pastes the primary selection on X11.
     void primaryPasteRequested();
 

@@ -66,7 +66,12 @@ constexpr std::array kPlaces{
 
 // A key of the catalogue without a place here would be a key nobody can press.
 constexpr bool EveryKeyPlacedOnce() {
+    std::size_t controls = 0;
     for (const catalogue::KeyRow& key : catalogue::kKeys) {
+        if (!catalogue::HasControl(key)) {
+            continue;
+        }
+        ++controls;
         const auto places = std::count_if(kPlaces.begin(), kPlaces.end(), [&](const KeyPlace& p) {
             return p.objectName == key.objectName;
         });
@@ -74,7 +79,7 @@ constexpr bool EveryKeyPlacedOnce() {
             return false;
         }
     }
-    return kPlaces.size() == catalogue::kKeys.size();
+    return kPlaces.size() == controls;
 }
 static_assert(EveryKeyPlacedOnce(), "every key of the catalogue has one place on the pad");
 

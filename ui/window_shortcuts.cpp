@@ -13,6 +13,9 @@ constexpr std::array kShortcuts{
     ShortcutSpec{Qt::SHIFT | Qt::Key_Insert, WindowAction::Paste},
     ShortcutSpec{QKeyCombination(Qt::Key_F1), WindowAction::Help},
     ShortcutSpec{Qt::CTRL | Qt::Key_Q, WindowAction::Exit},
+    ShortcutSpec{Qt::CTRL | Qt::Key_Z, Command{Op::Undo}},
+    ShortcutSpec{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Command{Op::Redo}},
+    ShortcutSpec{Qt::CTRL | Qt::Key_Y, Command{Op::Redo}},
 };
 
 }  // namespace
@@ -21,7 +24,7 @@ std::span<const ShortcutSpec> WindowShortcuts() {
     return kShortcuts;
 }
 
-std::optional<WindowAction> ShortcutAction(const QKeyEvent& key) {
+std::optional<catalogue::KeyAction> ShortcutAction(const QKeyEvent& key) {
     const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
     for (const ShortcutSpec& shortcut : kShortcuts) {
         if (shortcut.keys == pressed) {

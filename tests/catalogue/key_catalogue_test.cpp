@@ -28,7 +28,9 @@ TEST(KeyCatalogue, HoldsEveryKeyOfTheDesign) {
     }
     std::set<std::string> catalogued;
     for (const KeyRow& key : kKeys) {
-        catalogued.insert(std::string(key.objectName));
+        if (HasControl(key)) {
+            catalogued.insert(std::string(key.objectName));
+        }
     }
     EXPECT_EQ(catalogued, design);
 }

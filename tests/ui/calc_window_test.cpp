@@ -126,7 +126,8 @@ void CalcWindowTest::eachKeyRunsItsOperation_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<Command>("command");
     for (const zentavo::catalogue::KeyRow& key : zentavo::catalogue::kKeys) {
-        if (const auto* command = std::get_if<Command>(&key.action)) {
+        if (const auto* command = std::get_if<Command>(&key.action);
+            command != nullptr && zentavo::catalogue::HasControl(key)) {
             const QString name = QString::fromUtf8(key.objectName.data(), key.objectName.size());
             QTest::newRow(qPrintable(name)) << name << *command;
         }

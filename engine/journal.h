@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "functions.h"
+#include "stack.h"
+
+namespace zentavo {
+
+// What a key can change besides the stack: the entry line, the armed layer, the angle mode
+// and whether a layer has been armed since the start. With the stack, this is everything a
+// front end shows.
+struct Registers {
+    std::string entry;
+    Layer layer = Layer::Base;
+    bool degrees = false;
+    bool armedSinceStart = false;
+    bool operator==(const Registers&) const = default;
+};
+
+// One key's worth of change: the registers before and after it, and what it did to the
+// stack, in order.
+struct Step {
+    Registers before;
+    Registers after;
+    std::vector<StackChange> changes;
+};
+
+// The steps that can be taken back (undone) and made again (redone): the last kMostSteps of
+// them, and never more than kMostBytes for them all, the oldest going first. A step taken
+// back can be made again until a new step is recorded, which drops it. Steps are kept in a
+// ring whose slots keep their memory, so that recording a key allocates nothing once the
+// ring is full.
+class Journal {
+  public:
+    static constexpr std::size_t kMostSteps = 1000;
+    static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+
+    Journal();
+
+    // Records a key that changed something: the registers before and after it, and the
+    // changes the stack has made.
+    void record(const Registers& before, const Registers& after, Stack& stack);
+
+    // Puts a step beneath all others, as the first one made: what the start undid of the
+    // calculator that was closed. Only while no step has had to go; false when it is left out.
+    bool recordFirst(Step step);
+
+    // The step to take back, or nothing; the step is then counted as taken back.
+    const Step* takeBack();
+    // The step to make again, or nothing; the step is then counted as made.
+    const Step* makeAgain();
+
+    std::size_t stepsDone() const { return done_; }
+    std::size_t stepsUndone() const { return size_ - done_; }
+    std::size_t bytes() const { return bytes_; }
+
+  private:
+    Step& slot(std::size_t index) { return ring_[(first_ + index) % ring_.size()]; }
+    void release(std::size_t index);
+    void dropOldest();
+    static std::size_t BytesOf(const Step& step);
+
+    std::vector<Step> ring_;
+    std::vector<std::size_t> slotBytes_;
+    std::size_t first_ = 0;  // the ring slot of the oldest step
+    std::size_t size_ = 0;   // the steps kept
+    std::size_t done_ = 0;   // of which the oldest are made, the rest taken back
+    std::size_t bytes_ = 0;
+    bool droppedAny_ = false;
+};
+
+}  // namespace zentavo

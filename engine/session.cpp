@@ -1,0 +1,122 @@
+#include "session.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "display_model.h"
+#include "stack.h"
+
+namespace zentavo {
+namespace {
+
+constexpr std::string_view kFirstLine = "zentavo-session 1";
+constexpr std::string_view kEntryCharacters = "0123456789.E+-";
+// A stack grows to its count and two spare elements, and keeps that size as it shrinks.
+constexpr std::size_t kMostElements = static_cast<std::size_t>(Stack::kMostValues) + 2;
+
+// The lines of a text, one at a time; each must end with a line feed.
+class Lines {
+  public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+
+    std::optional<std::string_view> next() {
+        const std::size_t end = rest_.find('\n');
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view line = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+        return line;
+    }
+    bool done() const { return rest_.empty(); }
+
+  private:
+    std::string_view rest_;
+};
+
+// The whole of `text` as a number of type T, written as std::to_chars writes it.
+template <typename T, typename... Format>
+std::optional<T> Whole(std::string_view text, Format... format) {
+    T value{};
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, format...);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The value after `name` and a blank on `line`, if the line is that.
+std::optional<std::string_view> Field(std::optional<std::string_view> line, std::string_view name) {
+    if (!line || !line->starts_with(name) || line->size() <= name.size() ||
+        (*line)[name.size()] != ' ') {
+        return std::nullopt;
+    }
+    return line->substr(name.size() + 1);
+}
+
+}  // namespace
+
+bool IsSound(const Session& session) {
+    const auto count = static_cast<std::size_t>(session.count);
+    const bool countHeld = session.count >= 0 && session.count <= Stack::kMostValues &&
+                           (count == 0 || session.values.size() > count) &&
+                           session.values.size() <= kMostElements;
+    const bool finite = std::all_of(session.values.begin(), session.values.end(),
+                                    [](double value) { return std::isfinite(value); });
+    const bool entryTyped = session.entry.size() <= DisplayModel::kEntryCapacity &&
+                            session.entry.find_first_not_of(kEntryCharacters) == std::string::npos;
+    return countHeld && finite && entryTyped;
+}
+
+std::string SessionText(const Session& session) {
+    std::string text = std::string(kFirstLine) + "\n";
+    text += "count " + std::to_string(session.count) + "\n";
+    text += "entry " + session.entry + "\n";
+    text += "values " + std::to_string(session.values.size()) + "\n";
+    for (const double value : session.values) {
+        std::array<char, 32> hex{};
+        const auto end =
+            std::to_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex).ptr;
+        text.append(hex.data(), end);
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<Session> ReadSession(std::string_view text) {
+    if (text.size() > kLongestSessionText) {
+        return std::nullopt;
+    }
+    Lines lines(text);
+    if (lines.next() != kFirstLine) {
+        return std::nullopt;
+    }
+    Session session;
+    const auto count = Whole<std::int16_t>(Field(lines.next(), "count").value_or(""));
+    const auto entryLine = lines.next();
+    const auto size = Whole<std::size_t>(Field(lines.next(), "values").value_or(""));
+    if (!count || !entryLine || !entryLine->starts_with("entry ") || !size ||
+        *size > kMostElements) {
+        return std::nullopt;
+    }
+    session.count = *count;
+    session.entry = entryLine->substr(6);
+    session.values.reserve(*size);
+    for (std::size_t i = 0; i < *size; ++i) {
+        const auto line = lines.next();
+        const auto value = line ? Whole<double>(*line, std::chars_format::hex) : std::nullopt;
+        if (!value) {
+            return std::nullopt;
+        }
+        session.values.push_back(*value);
+    }
+    if (!lines.done() || !IsSound(session)) {
+        return std::nullopt;
+    }
+    return session;
+}
+
+}  // namespace zentavo
