@@ -48,8 +48,8 @@ std::string DisplayText(const CalcEngine& engine) {
     return text + engine.txtStack(0) + '\n';
 }
 
-nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional<std::string>& key,
-                                   const std::vector<ShownMessage>& messages) {
+nlohmann::ordered_json DisplayJson(const CalcEngine& engine,
+                                   const std::optional<std::string>& key) {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (std::size_t level = 1; level <= DisplayModel::kVisibleLevels; ++level) {
         levels.push_back(engine.txtStack(level));
@@ -64,10 +64,6 @@ nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional
         const faces::Font font = faces::FaceOf(key, faceState).font;
         fonts[name] = {{"face", faces::TypefaceName(font.typeface)}, {"size", font.points}};
     }
-    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
-    for (const ShownMessage& message : messages) {
-        shown.push_back({{"title", message.caption}, {"text", message.text}});
-    }
 
     nlohmann::ordered_json state;
     state["key"] = key ? nlohmann::ordered_json(*key) : nlohmann::ordered_json(nullptr);
@@ -81,7 +77,6 @@ nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional
     state["degrees"] = engine.DegreesMode();
     state["captions"] = std::move(captions);
     state["fonts"] = std::move(fonts);
-    state["messages"] = std::move(shown);
     return state;
 }
 
