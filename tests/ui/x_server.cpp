@@ -3,8 +3,8 @@
 namespace zentavo::testing {
 
 XServer::XServer() {
-    process_.start(QStringLiteral("Xvfb"),
-                   {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    process_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-noreset", "-nolisten", "tcp",
+                                            "-screen", "0", "1024x768x24"});
 }
 
 XServer::~XServer() {

@@ -10,7 +10,8 @@
 
 namespace zentavo::testing {
 
-// Xvfb on the first free display, which it names on standard output once it is ready.
+// Xvfb on the first free display, which it names on standard output once it is ready. It does
+// not reset when its last client leaves (-noreset): a client connecting during a reset fails.
 class XServer {
   public:
     XServer();
