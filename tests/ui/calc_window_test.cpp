@@ -717,8 +717,8 @@ void CalcWindowTest::helpViewerShowsTheFileItFinds() {
     QVERIFY(viewer.browser().toPlainText().contains("Press ENTER."));
 }
 
-// The help document explains every key in every layer, the constants and everything the
-// Options dialog shows.
+// The help document explains every key in every layer, the constants, everything the
+// Options dialog shows, and where the calculator departs from its design.
 void CalcWindowTest::helpDocumentCoversTheCalculator() {
     QFile file(QStringLiteral(ZENTAVO_HELP_SOURCE));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -744,6 +744,10 @@ void CalcWindowTest::helpDocumentCoversTheCalculator() {
     for (const zentavo::PhysicalConstant& constant : zentavo::PhysicalConstants()) {
         words << QString::fromUtf8(constant.caption);
     }
+    // Client-area sizes, a place off every screen, the stored ratios' decimal point.
+    words << "without title bar and border"
+          << "top-left corner"
+          << "a point as the decimal separator";
     for (const QString& word : words) {
         QVERIFY2(text.contains(word), qPrintable(word));
     }
