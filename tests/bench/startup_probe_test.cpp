@@ -17,12 +17,10 @@ class StartupProbeTest : public QObject {
 
 void StartupProbeTest::reportsWallTimeMemoryAndCpuTimeToTheMap() {
     zentavo::testing::XServer server;
-    const QString display = server.display();
-    QVERIFY2(!display.isEmpty(), "Xvfb did not start");
+    QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
     const QTemporaryDir config;
     QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
+    QProcessEnvironment environment = server.environment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_CONFIG_HOME", config.path());
     probe.setProcessEnvironment(environment);

@@ -24,6 +24,12 @@ QString XServer::display() {
     return display_;
 }
 
+QProcessEnvironment XServer::environment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display());
+    return environment;
+}
+
 xcb_atom_t Atom(xcb_connection_t* x, const QByteArray& name) {
     const auto reply = Owned(xcb_intern_atom_reply(
         x, xcb_intern_atom(x, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr));

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +22,9 @@ class XServer {
 
     // ":N", or nothing when the server did not start.
     QString display();
+
+    // This process's environment with DISPLAY naming the server, for a program run on it.
+    QProcessEnvironment environment();
 
   private:
     QProcess process_;

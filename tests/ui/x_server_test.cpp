@@ -1,7 +1,6 @@
 // The private X servers of the tests keep their state when their last client leaves: one
 // that reset then would fail a client connecting during the reset.
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
 #include "x_server.h"
@@ -15,12 +14,9 @@ class XServerTest : public QObject {
 
 void XServerTest::keepsItsStateWhenTheLastClientLeaves() {
     zentavo::testing::XServer server;
-    const QString display = server.display();
-    QVERIFY2(!display.isEmpty(), "Xvfb did not start");
+    QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
     QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    probe.setProcessEnvironment(environment);
+    probe.setProcessEnvironment(server.environment());
     probe.start(ZENTAVO_X_STATE_PROBE, QStringList());
     QVERIFY(probe.waitForFinished(30000));
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
