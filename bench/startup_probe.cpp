@@ -1,6 +1,8 @@
 // Starts a program and reports how long it takes until it maps its first top-level
-// window on the X display, and its resident memory once it has settled:
-//     startup_probe SETTLE_MS PROGRAM [ARGUMENTS...]   ->   "<milliseconds> <kilobytes>"
+// window on the X display, its resident memory once it has settled, and the CPU time it
+// spent until the map, which a loaded machine changes far less than the wall time:
+//     startup_probe SETTLE_MS PROGRAM [ARGUMENTS...]
+//         ->   "<milliseconds> <kilobytes> <CPU milliseconds>"
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -25,6 +28,22 @@ long ResidentKilobytes(pid_t pid) {
         }
     }
     return -1;
+}
+
+// The time every thread of the process has spent on a CPU, in milliseconds: the first field
+// of each task's schedstat, in nanoseconds.
+double CpuMilliseconds(pid_t pid) {
+    double nanoseconds = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long onCpu = 0;
+        if (schedstat >> onCpu) {
+            nanoseconds += static_cast<double>(onCpu);
+        }
+    }
+    return nanoseconds / 1e6;
 }
 
 struct Connection {
@@ -59,6 +78,7 @@ int main(int argc, char** argv) {
     }
 
     double milliseconds = -1;
+    double cpuMilliseconds = -1;
     while (milliseconds < 0) {
         const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
             xcb_wait_for_event(x.handle), &std::free);
@@ -69,12 +89,17 @@ int main(int argc, char** argv) {
             milliseconds =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
+            // Stopped while its threads are read, so that they all stand at the map.
+            kill(child, SIGSTOP);
+            waitpid(child, nullptr, WUNTRACED);
+            cpuMilliseconds = CpuMilliseconds(child);
+            kill(child, SIGCONT);
         }
     }
     std::this_thread::sleep_for(settle);
     const long kilobytes = ResidentKilobytes(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    std::printf("%.1f %ld\n", milliseconds, kilobytes);
+    std::printf("%.1f %ld %.1f\n", milliseconds, kilobytes, cpuMilliseconds);
     return milliseconds < 0 ? 1 : 0;
 }

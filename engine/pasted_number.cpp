@@ -86,6 +86,12 @@ bool LooksGrouped(std::string_view integer, std::string_view fraction, bool expo
            fraction.size() == 3;
 }
 
+// Whether digits before and after the decimal separator name zero, whatever the exponent.
+bool IsZero(std::string_view integer, std::string_view fraction) {
+    const auto zero = [](char c) { return c == '0'; };
+    return std::ranges::all_of(integer, zero) && std::ranges::all_of(fraction, zero);
+}
+
 }  // namespace
 
 PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& locale) {
@@ -151,7 +157,9 @@ PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& lo
         return PasteRefusal::TooLong;
     }
     try {
-        static_cast<void>(StrictValue(entry));
+        if (StrictValue(entry) == 0 && !IsZero(integer, fraction)) {
+            return PasteRefusal::TooSmall;
+        }
     } catch (const EngineError& error) {
         return error.kind() == ErrorKind::Overflow ? PasteRefusal::TooLarge
                                                    : PasteRefusal::NotOneNumber;
@@ -174,6 +182,9 @@ std::string_view RefusalReason(PasteRefusal refusal) {
             return "It is not a finite number.";
         case PasteRefusal::TooLarge:
             return "It lies beyond the largest number the calculator holds, about 1.8E308.";
+        case PasteRefusal::TooSmall:
+            return "It is too small to hold: it lies between zero and the smallest number the "
+                   "calculator holds, about 4.9E-324.";
     }
     return {};
 }

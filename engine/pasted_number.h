@@ -21,6 +21,7 @@ enum class PasteRefusal {
     AmbiguousSeparator,  // "1,234": a decimal or a group separator
     NotFinite,           // "nan", "inf"
     TooLarge,            // beyond the largest double
+    TooSmall,            // not zero, but closer to zero than the smallest double
 };
 
 // A pasted text longer than this many bytes is refused before any of it is read.
@@ -32,7 +33,9 @@ using PastedNumber = std::variant<std::string, PasteRefusal>;
 // Reads text from the clipboard as one number. Blanks around it are dropped; it may carry
 // a leading "+", "-" or minus sign (U+2212), "." or the locale's decimal separator, and an
 // exponent after "E" or "e". The entry text uses "-", "." and "E" and keeps every digit, so
-// that StrictValue reads it to the value the pasted text names, which is finite.
+// that StrictValue reads it to the value the pasted text names, which is finite, and zero only
+// when the text names zero: a number that would become zero is refused, while one that
+// becomes a subnormal double (down to about 4.9E-324) is taken.
 PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& locale);
 
 // The title of the message that says a paste was refused.

@@ -52,7 +52,8 @@ void CheckReaders(std::string_view text) {
 }
 
 // Whatever the paste reader takes fits the entry line, reads back through the strict reader
-// to a finite value, and is taken again as itself.
+// to a finite value that is zero only when every digit before the exponent is, and is taken
+// again as itself.
 void CheckPaste(std::string_view text) {
     static const std::array<zentavo::NumberConventions, 3> locales{{
         {".", ","},
@@ -69,6 +70,9 @@ void CheckPaste(std::string_view text) {
               "pasted text longer than the entry line", text);
         const auto value = Read(zentavo::StrictValue, *entry);
         Check(value && std::isfinite(*value), "pasted text does not read back", text);
+        const std::string_view mantissa = std::string_view(*entry).substr(0, entry->find('E'));
+        Check(*value != 0 || mantissa.find_first_of("123456789") == std::string_view::npos,
+              "pasted number became zero", text);
         Check(zentavo::ReadPastedNumber(*entry, locale) == pasted, "pasted text not taken again",
               text);
     }

@@ -31,8 +31,8 @@ std::string DisplayText(const CalcEngine& engine) {
     return text + display.stack(0) + '\n';
 }
 
-nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional<std::string>& key,
-                                   const std::vector<ShownMessage>& messages) {
+nlohmann::ordered_json DisplayJson(const CalcEngine& engine,
+                                   const std::optional<std::string>& key) {
     const DisplayModel& display = engine.display();
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (std::size_t level = 1; level <= DisplayModel::kVisibleLevels; ++level) {
@@ -52,10 +52,6 @@ nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional
                                              {"size", face.font.points}};
         }
     }
-    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
-    for (const ShownMessage& message : messages) {
-        shown.push_back({{"title", message.caption}, {"text", message.text}});
-    }
 
     nlohmann::ordered_json state;
     state["key"] = key ? nlohmann::ordered_json(*key) : nlohmann::ordered_json(nullptr);
@@ -69,7 +65,6 @@ nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional
     state["degrees"] = engine.degreesMode();
     state["captions"] = std::move(captions);
     state["fonts"] = std::move(fonts);
-    state["messages"] = std::move(shown);
     return state;
 }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,16 +9,12 @@
 
 namespace zentavo::keys {
 
-struct ShownMessage {
-    std::string caption;
-    std::string text;
-};
-
 // The display as text, top to bottom: status line, levels 7 to 1 after their labels, entry.
 std::string DisplayText(const CalcEngine& engine);
 
-// The whole visible and inner state as one JSON object; `key` is the token just played.
-nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional<std::string>& key,
-                                   const std::vector<ShownMessage>& messages);
+// The whole visible and inner state as one JSON object; `key` is the token just played. The
+// messages shown with it are not in it: the player writes them after it as "messages",
+// without building a tree of them (played_messages.h).
+nlohmann::ordered_json DisplayJson(const CalcEngine& engine, const std::optional<std::string>& key);
 
 }  // namespace zentavo::keys

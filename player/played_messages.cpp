@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace zentavo::keys {
 
 void PlayedMessages::showMessage(const std::string& caption, const std::string& text) {
@@ -12,26 +14,23 @@ void PlayedMessages::showMessage(const std::string& caption, const std::string& 
     if (!keep_) {
         return;
     }
-    const auto index = static_cast<std::size_t>(
-        std::ranges::find_if(distinct_,
-                             [&](const ShownMessage& message) {
-                                 return message.caption == caption && message.text == text;
-                             }) -
-        distinct_.begin());
+    const std::string json = nlohmann::ordered_json{{"title", caption}, {"text", text}}.dump();
+    const auto index =
+        static_cast<std::size_t>(std::ranges::find(distinct_, json) - distinct_.begin());
     if (index == distinct_.size()) {
-        distinct_.push_back({caption, text});
+        distinct_.push_back(json);
     }
     shown_.push_back(static_cast<std::uint16_t>(index));
 }
 
-std::vector<ShownMessage> PlayedMessages::take() {
-    std::vector<ShownMessage> messages;
-    messages.reserve(shown_.size());
-    for (const std::uint16_t index : shown_) {
-        messages.push_back(distinct_.at(index));
+void PlayedMessages::writeJson(CheckedOutput& out) {
+    out.write("[");
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        out.write(i == 0 ? "" : ",");
+        out.write(distinct_[shown_[i]]);
     }
-    shown_.clear();
-    return messages;
+    out.write("]");
+    shown_ = {};
 }
 
 }  // namespace zentavo::keys

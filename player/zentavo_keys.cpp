@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <deque>
 #include <new>
@@ -151,11 +152,16 @@ void ReadStandardInput(Script& script) {
 }
 
 void Print(const zentavo::CalcEngine& engine, const Options& options, CheckedOutput& out,
-           const std::optional<std::string>& key,
-           const std::vector<zentavo::keys::ShownMessage>& shown) {
+           const std::optional<std::string>& key, zentavo::keys::PlayedMessages& messages) {
     if (options.json) {
-        out.write(zentavo::keys::DisplayJson(engine, key, shown).dump());
-        out.write("\n");
+        // The messages come last, written as they are kept: a tree of millions of them
+        // would take gigabytes.
+        std::string state = zentavo::keys::DisplayJson(engine, key).dump();
+        state.pop_back();  // the object's closing brace
+        out.write(state);
+        out.write(",\"messages\":");
+        messages.writeJson(out);
+        out.write("}\n");
         return;
     }
     if (options.trace) {
@@ -178,7 +184,7 @@ void Play(const Script& script, const Options& options, CheckedOutput& out, Chec
     for (const PlayedKey& key : script.keys) {
         zentavo::keys::Play(engine, key.press());
         if (options.trace) {
-            Print(engine, options, out, key.token(), messages.take());
+            Print(engine, options, out, key.token(), messages);
             if (!out.failure().empty()) {
                 return;  // nothing more can be shown
             }
@@ -187,7 +193,7 @@ void Play(const Script& script, const Options& options, CheckedOutput& out, Chec
     if (!options.trace) {
         const std::optional<std::string> lastKey =
             script.keys.empty() ? std::nullopt : std::optional(script.keys.back().token());
-        Print(engine, options, out, lastKey, messages.take());
+        Print(engine, options, out, lastKey, messages);
     }
 }
 
@@ -223,6 +229,9 @@ void Say(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that closes the pipe loses output like a full disk does: the write fails, and
+    // the program says so and ends with status 1 rather than being killed by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     CheckedOutput out(STDOUT_FILENO);
     CheckedOutput errors(STDERR_FILENO);
     int status = kPlayed;

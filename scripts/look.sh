@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3> "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$scratch/display")"

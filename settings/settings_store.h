@@ -43,10 +43,11 @@ struct WriteResult {
     std::string problem;  // why it was not stored, for a person to read; "" when it was
 };
 
-// Stores text as valueName, creating the store when it is missing. A failed write leaves the
-// stored file as it was. QSettings keeps a text it could not store in a regular file for the
-// rest of the process: later reads here give it, and the first later call that finds the
-// store writable stores it.
+// Stores text as valueName, creating the store when it is missing. The write is atomic: a new
+// file, made in a scratch folder of its own beside the old one (store_scratch.h), is renamed
+// over it, so a failed write leaves the stored file as it was. A text that could not be
+// stored in a regular file is kept for the rest of the process: later reads here give it,
+// and the next write that succeeds stores it too.
 WriteResult WriteSetting(const std::string& keyPath, const std::string& valueName,
                          const std::string& text);
 

@@ -4,38 +4,33 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "settings_store.h"
+#include "store_location.h"
+#include "store_scratch.h"
 
 namespace zentavo::settings {
 namespace {
 
-// Older than this, a temporary file beside the store belongs to no write under way.
+// Older than this, a scratch folder belongs to no write under way.
 constexpr qint64 kLeftoverAgeSecs = 60;
 
 }  // namespace
 
 void RemoveStoreLeftovers() {
     const auto path = StoreFilePath(kKeyPath);
-    if (!path) {
-        return;
+    if (!path || KindOf(*path) == FileKind::Other) {
+        return;  // no write goes anywhere
     }
-    const QFileInfo store(*path);
-    // QTemporaryFile's six random characters after the store's own name.
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(store.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QFileInfo file(WrittenFile(*path));
     const QDateTime oldest = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSecs);
-    const QDir folder = store.dir();
-    const QFileInfoList candidates = folder.entryInfoList(
-        {store.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    const QFileInfoList candidates =
+        file.dir().entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& candidate : candidates) {
-        if (leftover.match(candidate.fileName()).hasMatch() && !candidate.isSymLink() &&
-            candidate.isFile() && candidate.ownerId() == ::geteuid() &&
-            candidate.lastModified() < oldest) {
-            QFile::remove(candidate.filePath());
+        if (IsScratchFolderName(file.fileName(), candidate.fileName()) && !candidate.isSymLink() &&
+            candidate.ownerId() == ::geteuid() && candidate.lastModified() < oldest) {
+            RemoveScratchFolder(candidate.filePath());
         }
     }
 }

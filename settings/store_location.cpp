@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 #include <cerrno>
 #include <vector>
@@ -53,6 +54,11 @@ FileKind KindOf(const QString& path) {
         return FileKind::Other;
     }
     return S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Other;
+}
+
+QString WrittenFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
 }  // namespace zentavo::settings

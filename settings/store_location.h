@@ -19,4 +19,8 @@ enum class FileKind {
 };
 FileKind KindOf(const QString& path);
 
+// The file a write of the store at path replaces, for a path of kind Regular or Missing: the
+// regular file that a link there ends at, else path itself.
+QString WrittenFile(const QString& path);
+
 }  // namespace zentavo::settings

@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Pasted{"every digit kept", "0.1234567890123456789", kEnglish,
                              "0.1234567890123456789"},
                       Pasted{"negative zero", "-0", kEnglish, "-0"},
-                      Pasted{"too small reads as zero", "1e-999", kEnglish, "1E-999"},
+                      Pasted{"smallest subnormal", "4.9e-324", kEnglish, "4.9E-324"},
+                      Pasted{"subnormal", "-1e-310", kEnglish, "-1E-310"},
+                      Pasted{"rounds up to the smallest subnormal", "3e-324", kEnglish, "3E-324"},
+                      Pasted{"zero with a far exponent", "0.000e-999", kEnglish, "0.000E-999"},
                       Pasted{"decimal comma", "1,5", kGerman, "1.5"},
                       Pasted{"decimal comma with exponent", "-2,5e-3", kGerman, "-2.5E-3"},
                       Pasted{"point in a comma locale", "1.5", kGerman, "1.5"},
@@ -94,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         Pasted{"infinity", "Infinity", kEnglish, PasteRefusal::NotFinite},
         Pasted{"overflow", "1e999999999", kEnglish, PasteRefusal::TooLarge},
         Pasted{"just beyond the largest double", "1.8E308", kEnglish, PasteRefusal::TooLarge},
+        Pasted{"too small to hold", "1e-400", kEnglish, PasteRefusal::TooSmall},
+        Pasted{"negative and too small", "\u22121E-999", kEnglish, PasteRefusal::TooSmall},
+        Pasted{"rounds down to zero", "2e-324", kEnglish, PasteRefusal::TooSmall},
+        Pasted{"digit after zeros", "0.0001e-321", kEnglish, PasteRefusal::TooSmall},
+        Pasted{"too small with a decimal comma", "2,5e-400", kGerman, PasteRefusal::TooSmall},
         Pasted{"a thousand digits", std::string(1000, '7'), kEnglish, PasteRefusal::TooLong},
         Pasted{"101 characters", std::string(101, '1'), kEnglish, PasteRefusal::TooLong},
         Pasted{"a megabyte", std::string(1 << 20, '1'), kEnglish, PasteRefusal::TooLong},
@@ -108,7 +116,8 @@ TEST(PastedNumber, HundredCharactersFitTheEntryLine) {
 TEST(PastedNumber, EveryRefusalHasAReason) {
     for (const auto refusal :
          {PasteRefusal::Empty, PasteRefusal::TooLong, PasteRefusal::NotOneNumber,
-          PasteRefusal::AmbiguousSeparator, PasteRefusal::NotFinite, PasteRefusal::TooLarge}) {
+          PasteRefusal::AmbiguousSeparator, PasteRefusal::NotFinite, PasteRefusal::TooLarge,
+          PasteRefusal::TooSmall}) {
         EXPECT_FALSE(RefusalReason(refusal).empty());
     }
 }

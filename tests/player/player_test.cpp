@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -178,9 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
                     .out = " ",
                     .around = "trap '' PIPE; { PLAYER; echo $? >STATUS; } | true; "
                               "exit $(cat STATUS)"},
+                   ManyKeys()},
+        // With the signal's default action too: the player ignores it itself.
+        LostOutput{"PipeClosedByItsReader",
+                   {.in = "",
+                    .out = " ",
+                    .around = "{ PLAYER; echo $? >STATUS; } | head -c1 >/dev/null; "
+                              "exit $(cat STATUS)"},
                    ManyKeys()}));
 
-TEST_F(Player, ClosedPipeMayEndItBySignal) {
+TEST_F(Player, ClosedPipeLeavesThePipelineTheReadersStatus) {
     const PlayerRun run = Run(ManyKeys(), "", {.in = "", .out = " ", .around = "PLAYER | true"});
     EXPECT_EQ(run.exitCode, 0);  // the pipeline's status is the reader's
 }
@@ -221,6 +229,38 @@ TEST_F(Player, RunningOutOfMemoryIsReportedWithStatus1) {
         {.in = " ", .out = "", .around = "yes 1 | head -c 200000000 | (ulimit -v 100000; PLAYER)"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "zentavo-keys: out of memory\n");
+}
+
+// The first word of a file that a shell command wrote, "" when there is none.
+std::string FirstWord(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::string word;
+    file >> word;
+    return word;
+}
+
+// A message on every one of half a million keys: the JSON lists them all, in memory that
+// follows the number of keys (a tree of them took over 250 MB).
+TEST_F(Player, JsonListsAMessageOnEveryKeyInLittleMemory) {
+#ifdef ZENTAVO_SANITIZED
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    constexpr std::size_t kKeys = 500'000;
+    const std::string message = R"({"title":"Zentavo - Drop Error","text":"Too Few Arguments"})";
+    const std::string one = Run({"--json", "DROP"}).out;
+    ASSERT_NE(one.find("[" + message + "]"), std::string::npos) << one;
+    const auto status = folder_ / "status";
+    const auto size = folder_ / "size";
+    const PlayerRun run = Run({"--json"}, "",
+                              {.in = " ",
+                               .out = " ",
+                               .around = "yes DROP | head -n " + std::to_string(kKeys) +
+                                         " | { (ulimit -v 100000; PLAYER); echo $? >" +
+                                         status.string() + "; } | wc -c >" + size.string()});
+    EXPECT_EQ(FirstWord(status), "0");
+    EXPECT_EQ(FirstWord(size), std::to_string(one.size() + (kKeys - 1) * (message.size() + 1)));
+    EXPECT_EQ(run.err.size(),
+              kKeys * std::string("Zentavo - Drop Error: Too Few Arguments\n").size());
 }
 
 // What is echoed of an unknown token cannot steer the terminal, nor flood it.

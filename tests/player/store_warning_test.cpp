@@ -80,19 +80,25 @@ TEST_F(Player, StoredAngleModeIsNotMentioned) {
     EXPECT_EQ(run.err, "");
 }
 
-// A write cut short leaves a temporary file beside the store; the next start removes it once
-// it is old enough to belong to no write under way.
+// A write cut short leaves its scratch folder beside the store; the next start removes it
+// once it is old enough to belong to no write under way, and leaves the user's files alone.
 TEST_F(Player, RemovesLeftoversOfACutWrite) {
     const fs::path storeFolder = folder_ / "config" / "Brovane";
-    fs::create_directories(storeFolder);
-    const fs::path old = storeFolder / "Zentavo.conf.AbC123";
-    const fs::path young = storeFolder / "Zentavo.conf.XyZ789";
-    std::ofstream(old) << "[General]\n";
-    std::ofstream(young) << "[General]\n";
-    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    const fs::path old = storeFolder / "Zentavo.conf.zentavo-write-AbC123";
+    const fs::path young = storeFolder / "Zentavo.conf.zentavo-write-XyZ789";
+    const fs::path backup = storeFolder / "Zentavo.conf.backup";
+    fs::create_directories(old);
+    fs::create_directories(young);
+    std::ofstream(old / "new.conf") << "[General]\n";
+    std::ofstream(young / "new.conf") << "[General]\n";
+    std::ofstream(backup) << "[General]\n";
+    for (const fs::path& path : {old, backup}) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
     EXPECT_EQ(Run({"1"}).exitCode, 0);
     EXPECT_FALSE(fs::exists(old));
-    EXPECT_TRUE(fs::exists(young));
+    EXPECT_TRUE(fs::exists(young / "new.conf"));
+    EXPECT_TRUE(fs::exists(backup));
 }
 
 }  // namespace

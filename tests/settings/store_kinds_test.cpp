@@ -187,6 +187,11 @@ TEST_P(LinkedStoreTest, IsReadAndWrittenThroughTheLink) {
                 bytes.contains("Top=0.25"))
         << bytes.toStdString();
     EXPECT_EQ(ReadElsewhere("Left"), "0.5");
+    const QStringList inDotfiles = GetParam().chained ? QStringList{"middle.conf", "Zentavo.conf"}
+                                                      : QStringList{"Zentavo.conf"};
+    EXPECT_EQ(QDir(dotfiles).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                       QDir::NoDotAndDotDot),
+              inDotfiles);
     EXPECT_EQ(QDir(StoreFolder())
                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"Zentavo.conf"});

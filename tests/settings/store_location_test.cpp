@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,15 +15,19 @@
 namespace {
 
 struct HelperRun {
+    bool started = false;
     bool ended = false;
     QString out;
 };
 
-// The helper with only the given variables, run as `uid` when one is given (root only).
+// The helper with only the given variables, run as `uid` when one is given (root only), from
+// `program` (a copy of it), in the root folder.
 HelperRun RunHelper(const QStringList& arguments, const QProcessEnvironment& environment,
-                    std::optional<uid_t> uid = std::nullopt) {
+                    std::optional<uid_t> uid = std::nullopt,
+                    const QString& program = ZENTAVO_STORE_HELPER) {
     QProcess helper;
     helper.setProcessEnvironment(environment);
+    helper.setWorkingDirectory("/");
     if (uid) {
         helper.setChildProcessModifier([id = *uid] {
             if (::setgid(id) != 0 || ::setuid(id) != 0) {
@@ -30,8 +35,9 @@ HelperRun RunHelper(const QStringList& arguments, const QProcessEnvironment& env
             }
         });
     }
-    helper.start(ZENTAVO_STORE_HELPER, arguments);
+    helper.start(program, arguments);
     HelperRun run;
+    run.started = helper.waitForStarted(30000);
     run.ended = helper.waitForFinished(30000) && helper.exitStatus() == QProcess::NormalExit &&
                 helper.exitCode() == 0;
     run.out = QString::fromLocal8Bit(helper.readAllStandardOutput());
@@ -94,15 +100,30 @@ TEST(StoreLocation, NoHomeAtAllMeansNoStore) {
     while (::getpwuid(homeless) != nullptr) {
         ++homeless;
     }
+    // The build tree may lie where no other user can go (root's home folder, a clone in a
+    // folder made by mktemp -d): that user runs a copy in a temporary folder of this test's,
+    // which others may pass through but not look into.
+    const QTemporaryDir reachable;
+    ASSERT_TRUE(reachable.isValid());
+    const QString helper = reachable.filePath("settings_store_helper");
+    ASSERT_TRUE(QFile::copy(ZENTAVO_STORE_HELPER, helper));
+    const auto passable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(reachable.path(), passable));
+    ASSERT_TRUE(QFile::setPermissions(helper, passable | QFile::ReadGroup | QFile::ReadOther));
     const bool rootConfigBefore = QFileInfo::exists("/.config");
     QProcessEnvironment environment;
     environment.insert("PATH", qEnvironmentVariable("PATH"));
 
-    const HelperRun where = RunHelper({"where"}, environment, homeless);
+    const HelperRun where = RunHelper({"where"}, environment, homeless, helper);
+    if (!where.started) {
+        GTEST_SKIP() << "a user with no account cannot reach the temporary folder "
+                     << reachable.path().toStdString();
+    }
     ASSERT_TRUE(where.ended);
     EXPECT_EQ(where.out, "");
-    EXPECT_TRUE(RunHelper({"write", "Left", "0.5"}, environment, homeless).ended);
-    const HelperRun read = RunHelper({"read", "Left"}, environment, homeless);
+    EXPECT_TRUE(RunHelper({"write", "Left", "0.5"}, environment, homeless, helper).ended);
+    const HelperRun read = RunHelper({"read", "Left"}, environment, homeless, helper);
     EXPECT_TRUE(read.ended);
     EXPECT_EQ(read.out, "");
     EXPECT_EQ(QFileInfo::exists("/.config"), rootConfigBefore);

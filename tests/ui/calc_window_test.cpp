@@ -769,7 +769,8 @@ void CalcWindowTest::helpViewerShowsTheFileItFinds() {
 }
 
 // The help document explains every key in every layer and angle mode, every message, the
-// constants and everything the Options dialog shows.
+// constants, everything the Options dialog shows, and where the calculator departs from its
+// design.
 void CalcWindowTest::helpDocumentCoversTheCalculator() {
     QFile file(QStringLiteral(ZENTAVO_HELP_SOURCE));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -802,6 +803,10 @@ void CalcWindowTest::helpDocumentCoversTheCalculator() {
     for (const zentavo::PhysicalConstant& constant : zentavo::PhysicalConstants()) {
         words << QString::fromUtf8(constant.caption);
     }
+    // Client-area sizes, a place off every screen, the stored ratios' decimal point.
+    words << "without title bar and border"
+          << "top-left corner"
+          << "a point as the decimal separator";
     for (const QString& word : words) {
         QVERIFY2(text.contains(word), qPrintable(word));
     }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -429,8 +430,12 @@ void StartupTest::leftoversOfACutWriteAreRemovedAtStart() {
     QTemporaryDir config;
     QTemporaryDir runtime;
     QVERIFY(QDir(config.path()).mkdir("Brovane"));
-    const QString leftover = config.filePath("Brovane/Zentavo.conf.AbC123");
-    PutOldFile(leftover, "[General]\nLeft=0.5\n");
+    const QString leftover = config.filePath("Brovane/Zentavo.conf.zentavo-write-AbC123");
+    QVERIFY(QDir().mkpath(leftover));
+    PutOldFile(leftover + "/new.conf", "[General]\nLeft=0.5\n");
+    const timespec old{::time(nullptr) - 120, 0};
+    const timespec times[2] = {old, old};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
     Calculator calculator(config.path(), runtime.path());
     calculator.process().start();
     QVERIFY(calculator.process().waitForStarted());

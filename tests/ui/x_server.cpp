@@ -3,8 +3,8 @@
 namespace zentavo::testing {
 
 XServer::XServer() {
-    process_.start(QStringLiteral("Xvfb"),
-                   {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    process_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-noreset", "-nolisten", "tcp",
+                                            "-screen", "0", "1024x768x24"});
 }
 
 XServer::~XServer() {
@@ -22,6 +22,12 @@ QString XServer::display() {
         }
     }
     return display_;
+}
+
+QProcessEnvironment XServer::environment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display());
+    return environment;
 }
 
 xcb_atom_t Atom(xcb_connection_t* x, const QByteArray& name) {

@@ -4,13 +4,15 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <cstdlib>
 #include <memory>
 
 namespace zentavo::testing {
 
-// Xvfb on the first free display, which it names on standard output once it is ready.
+// Xvfb on the first free display, which it names on standard output once it is ready. It does
+// not reset when its last client leaves (-noreset): a client connecting during a reset fails.
 class XServer {
   public:
     XServer();
@@ -20,6 +22,9 @@ class XServer {
 
     // ":N", or nothing when the server did not start.
     QString display();
+
+    // This process's environment with DISPLAY naming the server, for a program run on it.
+    QProcessEnvironment environment();
 
   private:
     QProcess process_;
