@@ -19,6 +19,7 @@
 #include "display_dump.h"
 #include "key_tokens.h"
 #include "played_messages.h"
+#include "settings_store.h"
 #include "store_leftovers.h"
 #include "stored_settings.h"
 
@@ -175,9 +176,10 @@ void Play(const Script& script, const Options& options, CheckedOutput& out, Chec
     zentavo::settings::RemoveStoreLeftovers();
     // Unlike the window, which has no one to tell, the player says when DEGRAD's angle mode
     // could not be stored, and plays on: the mode in use is the one the key chose.
-    zentavo::settings::StoredSettings settings([&errors](const std::string& problem) {
-        errors.write("zentavo-keys: cannot store the angle mode: " + problem + "\n");
-    });
+    zentavo::settings::StoredSettings settings(
+        zentavo::settings::TheUserStore(), [&errors](const std::string& problem) {
+            errors.write("zentavo-keys: cannot store the angle mode: " + problem + "\n");
+        });
     zentavo::CalcEngine engine(messages, settings);
     engine.load();
 

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "conversions.h"
-#include "settings_store.h"
-
 namespace zentavo::settings {
 namespace {
 
@@ -40,27 +37,12 @@ MarginRatios PlacementRatios(const FrameTwips& frame, const ScreenTwips& screen)
 }
 
 FrameTwips PlacedFrame(const FrameTwips& frame, const ScreenTwips& screen,
-                       std::optional<float> horizontal, std::optional<float> vertical) {
+                       const MarginRatios& ratios) {
     FrameTwips placed = frame;
-    placed.left = PlacedOffset(frame.left, frame.width, screen.width, horizontal.value_or(0));
-    placed.top = PlacedOffset(frame.top, frame.height, screen.height, vertical.value_or(0));
+    placed.left =
+        PlacedOffset(frame.left, frame.width, screen.width, ratios.horizontal.value_or(0));
+    placed.top = PlacedOffset(frame.top, frame.height, screen.height, ratios.vertical.value_or(0));
     return placed;
-}
-
-void SavePlacement(const FrameTwips& frame, const ScreenTwips& screen) {
-    const MarginRatios ratios = PlacementRatios(frame, screen);
-    if (ratios.horizontal) {
-        WriteValue("Left", SingleText(*ratios.horizontal));
-    }
-    if (ratios.vertical) {
-        WriteValue("Top", SingleText(*ratios.vertical));
-    }
-}
-
-FrameTwips RestorePlacement(const FrameTwips& frame, const ScreenTwips& screen) {
-    const auto horizontal = AsSingle(ReadValue("Left"));
-    const auto vertical = AsSingle(ReadValue("Top"));
-    return PlacedFrame(frame, screen, horizontal, vertical);
 }
 
 }  // namespace zentavo::settings

@@ -35,14 +35,6 @@ MarginRatios PlacementRatios(const FrameTwips& frame, const ScreenTwips& screen)
 // against the screen's left (top) edge. An edge whose division fails (ratio -1, or a result
 // beyond single precision) stays where `frame` has it.
 FrameTwips PlacedFrame(const FrameTwips& frame, const ScreenTwips& screen,
-                       std::optional<float> horizontal, std::optional<float> vertical);
-
-// Writes "Left" then "Top" for the frame; a ratio whose division fails is not written and the
-// stored value keeps its earlier text.
-void SavePlacement(const FrameTwips& frame, const ScreenTwips& screen);
-
-// Reads "Left" and "Top" as single-precision numbers (missing or not a number: 0) and returns
-// the frame moved to them.
-FrameTwips RestorePlacement(const FrameTwips& frame, const ScreenTwips& screen);
+                       const MarginRatios& ratios);
 
 }  // namespace zentavo::settings

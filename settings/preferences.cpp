@@ -1,7 +1,6 @@
 #include "preferences.h"
 
 #include "conversions.h"
-#include "settings_store.h"
 
 namespace zentavo::settings {
 namespace {
@@ -10,6 +9,8 @@ constexpr const char* kOnTop = "OnTop";
 constexpr const char* kClock = "clock";
 constexpr const char* kPosition = "Position";
 constexpr const char* kDecimal = "Decimal";
+constexpr const char* kLeft = "Left";
+constexpr const char* kTop = "Top";
 
 std::optional<bool> AsCheckState(const std::string& text) {
     if (const auto state = AsWholeNumber(text)) {
@@ -20,49 +21,59 @@ std::optional<bool> AsCheckState(const std::string& text) {
 
 }  // namespace
 
-bool CalculatorOnTop() {
-    return AsCheckState(ReadValue(kOnTop)).value_or(false);
+Preferences::Preferences(const Store& store)
+    : onTop_(store.read(kOnTop)),
+      clock_(store.read(kClock)),
+      position_(store.read(kPosition)),
+      decimal_(store.read(kDecimal)),
+      left_(store.read(kLeft)),
+      top_(store.read(kTop)) {}
+
+bool Preferences::calculatorOnTop() const {
+    return AsCheckState(onTop_).value_or(false);
 }
 
-bool DialogsOnTop() {
-    return AsBoolean(ReadValue(kOnTop)).value_or(true);
+bool Preferences::dialogsOnTop() const {
+    return AsBoolean(onTop_).value_or(true);
 }
 
-// The calculator reads the same whole number, so the box needs no fallback of its own.
-bool OnTopBoxChecked() {
-    return CalculatorOnTop();
+bool Preferences::clockShown() const {
+    return AsBoolean(clock_).value_or(false);
 }
 
-void StoreOnTop(bool onTop) {
-    WriteValue(kOnTop, CheckStateText(onTop));
+bool Preferences::clockBoxChecked() const {
+    return AsCheckState(clock_).value_or(clockShown());
 }
 
-bool ClockShown() {
-    return AsBoolean(ReadValue(kClock)).value_or(false);
+bool Preferences::savePlacementOnExit() const {
+    return AsBoolean(position_).value_or(true);
 }
 
-bool ClockBoxChecked() {
-    return AsCheckState(ReadValue(kClock)).value_or(ClockShown());
+std::optional<bool> Preferences::degreesMode() const {
+    return AsBoolean(decimal_);
 }
 
-void StoreClock(bool shown) {
-    WriteValue(kClock, CheckStateText(shown));
+MarginRatios Preferences::placement() const {
+    return {AsSingle(left_), AsSingle(top_)};
 }
 
-bool SavePlacementOnExit() {
-    return AsBoolean(ReadValue(kPosition)).value_or(true);
+void StoreOptionChoices(Store& store, const OptionChoices& choices) {
+    store.write(kClock, CheckStateText(choices.clockShown));
+    store.write(kOnTop, CheckStateText(choices.onTop));
+    store.write(kPosition, BooleanText(choices.savePlacementOnExit));
 }
 
-void StoreSavePlacementOnExit(bool save) {
-    WriteValue(kPosition, BooleanText(save));
+WriteResult StoreDegreesMode(Store& store, bool degrees) {
+    return store.write(kDecimal, BooleanText(degrees));
 }
 
-std::optional<bool> DegreesMode() {
-    return AsBoolean(ReadValue(kDecimal));
-}
-
-WriteResult StoreDegreesMode(bool degrees) {
-    return WriteValue(kDecimal, BooleanText(degrees));
+void StorePlacement(Store& store, const MarginRatios& ratios) {
+    if (ratios.horizontal) {
+        store.write(kLeft, SingleText(*ratios.horizontal));
+    }
+    if (ratios.vertical) {
+        store.write(kTop, SingleText(*ratios.vertical));
+    }
 }
 
 }  // namespace zentavo::settings

@@ -1,42 +1,67 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
-#include "settings_store.h"
+#include "placement.h"
+#include "store.h"
 
 namespace zentavo::settings {
 
-// The calculator's stored preferences: each value is named here and nowhere else, and each
-// way of reading it is named after what the reader makes of a missing or unreadable text.
-// The window placement ("Left", "Top") is placement.h's.
+// The calculator's preferences as one value, read from a store at once. Each stored value
+// is named here and nowhere else, and each way of reading it is named after what its reader
+// makes of a missing or unreadable text.
+class Preferences {
+  public:
+    explicit Preferences(const Store& store);
 
-// "OnTop", written by the Options dialog as a check-box state ("1" or "0").
-// The calculator window reads it as a whole number: missing or unreadable means not on top.
-bool CalculatorOnTop();
-// The dialogs read it as a boolean: missing or unreadable means on top, so that a dialog
-// never opens hidden behind a topmost calculator.
-bool DialogsOnTop();
-// The Options dialog's check box, from the whole number; missing or unreadable, it shows the
-// calculator as it is, so that OK without a change changes nothing.
-bool OnTopBoxChecked();
-void StoreOnTop(bool onTop);
+    // "OnTop", a check-box state ("1" or "0"). The calculator reads it as a whole number:
+    // missing or unreadable means not on top. The dialogs read it as a boolean: missing or
+    // unreadable means on top, so that a dialog never opens hidden behind a topmost
+    // calculator. The Options dialog's box shows the calculator as it is, so that OK without
+    // a change changes nothing.
+    bool calculatorOnTop() const;
+    bool dialogsOnTop() const;
+    bool onTopBoxChecked() const { return calculatorOnTop(); }
 
-// "clock", written by the Options dialog as a check-box state.
-// The calculator window reads it as a boolean: missing or unreadable means no clock line.
-bool ClockShown();
-// The Options dialog's check box, from the whole number; missing or unreadable, it shows the
-// calculator as it is.
-bool ClockBoxChecked();
-void StoreClock(bool shown);
+    // "clock", a check-box state. The calculator reads it as a boolean: missing or unreadable
+    // means no clock line. The Options dialog's box reads the whole number, and shows the
+    // calculator as it is when that fails.
+    bool clockShown() const;
+    bool clockBoxChecked() const;
 
-// "Position", written by the Options dialog as a boolean ("True" or "False"): whether the
-// placement is saved each time the calculator closes. Missing or unreadable means it is.
-bool SavePlacementOnExit();
-void StoreSavePlacementOnExit(bool save);
+    // "Position", a boolean ("True" or "False"): whether the placement is saved each time the
+    // calculator closes. Missing or unreadable means it is.
+    bool savePlacementOnExit() const;
 
-// "Decimal", written by the Dec/Rad key as a boolean: true for degrees. Nothing when missing
-// or unreadable. Storing it tells whether it was stored: the key player says so when not.
-std::optional<bool> DegreesMode();
-WriteResult StoreDegreesMode(bool degrees);
+    // "Decimal", a boolean: true for degrees. Nothing when missing or unreadable.
+    std::optional<bool> degreesMode() const;
+
+    // "Left" and "Top", the margin ratios of the calculator's place (placement.h), as
+    // single-precision numbers; nothing when missing or unreadable.
+    MarginRatios placement() const;
+
+  private:
+    std::string onTop_;
+    std::string clock_;
+    std::string position_;
+    std::string decimal_;
+    std::string left_;
+    std::string top_;
+};
+
+// What OK of the Options dialog stores, in this order: "clock", "OnTop", "Position".
+struct OptionChoices {
+    bool clockShown;
+    bool onTop;
+    bool savePlacementOnExit;
+};
+void StoreOptionChoices(Store& store, const OptionChoices& choices);
+
+// Stored by the Dec/Rad key; tells whether it was stored: the key player says so when not.
+WriteResult StoreDegreesMode(Store& store, bool degrees);
+
+// "Left" then "Top"; a ratio whose division failed is not written and the stored one stays.
+void StorePlacement(Store& store, const MarginRatios& ratios);
 
 }  // namespace zentavo::settings

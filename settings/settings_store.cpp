@@ -138,41 +138,39 @@ bool WriteThroughScratch(const QString& file, const QMap<QString, QString>& text
 
 }  // namespace
 
-std::optional<QString> StoreFilePath(const std::string& keyPath) {
-    const QStringList parts = QString::fromStdString(keyPath).split(u'\\');
-    if (parts.size() != 3 || parts[0].compare(u"Software", Qt::CaseInsensitive) != 0 ||
-        parts[1].isEmpty() || parts[2].isEmpty()) {
-        return std::nullopt;
-    }
+std::optional<QString> UserStoreFile() {
     const auto configHome = ConfigHome();
     if (!configHome) {
         return std::nullopt;
     }
-    return *configHome + u'/' + parts[1] + u'/' + parts[2] + QStringLiteral(".conf");
+    return *configHome + QStringLiteral("/Brovane/Zentavo.conf");
 }
 
-std::string ReadSetting(const std::string& keyPath, const std::string& valueName,
-                        const std::string& defaultText) {
-    const auto path = StoreFilePath(keyPath);
+UserStore& TheUserStore() {
+    static UserStore store;
+    return store;
+}
+
+std::string UserStore::read(const std::string& valueName) const {
+    const auto path = UserStoreFile();
     if (!path || KindOf(*path) == FileKind::Other) {
-        return defaultText;
+        return {};
     }
     // Texts written here always come back as QString; a hand-edited value QSettings takes
     // for a list, a byte array or another type counts as unreadable.
     const QVariant value = StoredValue(*path, QString::fromStdString(valueName));
     if (value.typeId() != QMetaType::QString) {
-        return defaultText;
+        return {};
     }
     std::string text = value.toString().toStdString();
     if (CharacterCount(text) > kLongestText) {
-        return defaultText;
+        return {};
     }
     return text;
 }
 
-WriteResult WriteSetting(const std::string& keyPath, const std::string& valueName,
-                         const std::string& text) {
-    const auto path = StoreFilePath(keyPath);
+WriteResult UserStore::write(const std::string& valueName, const std::string& text) {
+    const auto path = UserStoreFile();
     if (!path) {
         return NotStored("there is no home folder to keep it in");
     }
@@ -197,14 +195,6 @@ WriteResult WriteSetting(const std::string& keyPath, const std::string& valueNam
         MoveModifiedPast(file, *before);
     }
     return {true, ""};
-}
-
-std::string ReadValue(const std::string& valueName) {
-    return ReadSetting(kKeyPath, valueName, "");
-}
-
-WriteResult WriteValue(const std::string& valueName, const std::string& text) {
-    return WriteSetting(kKeyPath, valueName, text);
 }
 
 }  // namespace zentavo::settings

@@ -19,7 +19,7 @@ constexpr qint64 kLeftoverAgeSecs = 60;
 }  // namespace
 
 void RemoveStoreLeftovers() {
-    const auto path = StoreFilePath(kKeyPath);
+    const auto path = UserStoreFile();
     if (!path || KindOf(*path) == FileKind::Other) {
         return;  // no write goes anywhere
     }

@@ -6,14 +6,15 @@
 
 namespace zentavo::settings {
 
-StoredSettings::StoredSettings(StoreFailed storeFailed) : storeFailed_(std::move(storeFailed)) {}
+StoredSettings::StoredSettings(Store& store, StoreFailed storeFailed)
+    : store_(store), storeFailed_(std::move(storeFailed)) {}
 
 std::optional<bool> StoredSettings::storedDegreesMode() {
-    return DegreesMode();
+    return Preferences(store_).degreesMode();
 }
 
 void StoredSettings::storeDegreesMode(bool degrees) {
-    const WriteResult result = StoreDegreesMode(degrees);
+    const WriteResult result = StoreDegreesMode(store_, degrees);
     if (!result.stored && storeFailed_) {
         storeFailed_(result.problem);
     }

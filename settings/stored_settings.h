@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ports.h"
+#include "store.h"
 
 namespace zentavo::settings {
 
@@ -14,12 +15,13 @@ class StoredSettings : public SettingsPort {
     using StoreFailed = std::function<void(const std::string& problem)>;
 
     // A failed store goes unsaid unless storeFailed is given.
-    explicit StoredSettings(StoreFailed storeFailed = nullptr);
+    explicit StoredSettings(Store& store, StoreFailed storeFailed = nullptr);
 
     std::optional<bool> storedDegreesMode() override;
     void storeDegreesMode(bool degrees) override;
 
   private:
+    Store& store_;
     StoreFailed storeFailed_;
 };
 

@@ -62,9 +62,11 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent)
-    : QWidget(parent, kWindowFlags),
+CalculatorWindow::CalculatorWindow(settings::Store& store)
+    : QWidget(nullptr, kWindowFlags),
+      store_(store),
       messages_(*this),
+      settings_(store),
       display_(*this),
       screenReader_(*this),
       announcedMessages_(screenReader_, messages_),
@@ -98,11 +100,12 @@ void CalculatorWindow::load() {
     // What a write killed half-way left beside the store goes before the store is used.
     settings::RemoveStoreLeftovers();
     tickClock();
-    showClock(settings::ClockShown());
+    const settings::Preferences preferences(store_);
+    showClock(preferences.clockShown());
     // The stored ratios depend on the size of the outer frame; worked out again once it is
     // known, or every start would creep a little further from where the window was closed.
     new FramePlacement(*this, [this] { restorePlacement(); });
-    SetTopMost(*this, settings::CalculatorOnTop() ? 1 : 0);
+    SetTopMost(*this, preferences.calculatorOnTop() ? 1 : 0);
     engine_.load();
     refresh();
     // The first control of the tab order has the focus when the window opens.
@@ -120,7 +123,8 @@ void CalculatorWindow::showClock(bool show) {
 }
 
 void CalculatorWindow::savePlacement() const {
-    settings::SavePlacement(OuterFrameTwips(*this), ScreenSizeTwips());
+    settings::StorePlacement(store_,
+                             settings::PlacementRatios(OuterFrameTwips(*this), ScreenSizeTwips()));
 }
 
 void CalculatorWindow::restorePlacement() {
@@ -128,7 +132,8 @@ void CalculatorWindow::restorePlacement() {
     settings::FrameTwips design = OuterFrameTwips(*this);
     design.left = kDesignPosition.x;
     design.top = kDesignPosition.y;
-    settings::FrameTwips placed = settings::RestorePlacement(design, ScreenSizeTwips());
+    settings::FrameTwips placed =
+        settings::PlacedFrame(design, ScreenSizeTwips(), settings::Preferences(store_).placement());
     // A window nobody can take hold of is no use: it opens as if nothing were stored.
     if (!TitleBarReachable(*this, placed)) {
         placed.left = 0;
@@ -138,7 +143,7 @@ void CalculatorWindow::restorePlacement() {
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
-    if (settings::SavePlacementOnExit()) {
+    if (settings::Preferences(store_).savePlacementOnExit()) {
         savePlacement();
     }
     // The calculator's other windows (the About box, the help) go with it.
@@ -259,12 +264,12 @@ void CalculatorWindow::showHelp() {
 }
 
 void CalculatorWindow::showAboutBox() {
-    ShowAboutBox(*this);
+    ShowAboutBox(*this, store_);
 }
 
 // The dialog stores what the user chose; the window puts it into effect.
 void CalculatorWindow::showOptionsDialog() {
-    OptionsDialog dialog(*this);
+    OptionsDialog dialog(*this, store_);
     connect(&dialog, &OptionsDialog::setNowPressed, this, &CalculatorWindow::savePlacement);
     connect(&dialog, &OptionsDialog::choicesAccepted, this, [this](bool clockShown, bool onTop) {
         showClock(clockShown);

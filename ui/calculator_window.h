@@ -10,6 +10,7 @@
 #include "key_pad.h"
 #include "message_box_sink.h"
 #include "screen_reader.h"
+#include "settings_store.h"
 #include "stored_settings.h"
 
 class QMenu;
@@ -27,8 +28,8 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Loads the window: restores the stored preferences, but does not show it.
-    explicit CalculatorWindow(QWidget* parent = nullptr);
+    // Loads the window: restores the preferences kept in `store`, but does not show it.
+    explicit CalculatorWindow(settings::Store& store = settings::TheUserStore());
     ~CalculatorWindow() override;
 
     // The clock line in place of level 7 and its label (true), or the reverse (false).
@@ -64,6 +65,7 @@ class CalculatorWindow : public QWidget {
     void watchInput();
     void applyTabOrder();
 
+    settings::Store& store_;
     MessageBoxSink messages_;
     settings::StoredSettings settings_;
     CalcDisplay display_;

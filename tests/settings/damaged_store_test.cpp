@@ -42,8 +42,8 @@ class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<
 // stored and keeps the values that could be read.
 TEST_P(DamagedStoreTest, ReadsWhatCanBeReadAndAWriteRepairsTheFile) {
     PutStoreFile(GetParam().bytes);
-    EXPECT_EQ(ReadValue("Left"), GetParam().left);
-    WriteValue("Decimal", "True");
+    EXPECT_EQ(TheUserStore().read("Left"), GetParam().left);
+    TheUserStore().write("Decimal", "True");
     EXPECT_EQ(ReadElsewhere("Decimal"), "True");
     EXPECT_EQ(ReadElsewhere("Left"), GetParam().left);
 }
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreTest, StoreFileThatIsAFolderGivesTheDefaultAndTakesNoWrite) {
     ASSERT_TRUE(QDir().mkpath(StoreFile()));
-    EXPECT_EQ(ReadValue("Left"), "");
-    WriteValue("Left", "0.5");
+    EXPECT_EQ(TheUserStore().read("Left"), "");
+    TheUserStore().write("Left", "0.5");
     EXPECT_TRUE(QFileInfo(StoreFile()).isDir());
     EXPECT_EQ(ReadElsewhere("Left"), "");
 }
@@ -84,14 +84,14 @@ TEST_F(StoreTest, ConfigFolderThatCannotBeMadeTakesNoWrite) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     UseConfigHome(TempPath("blocker/config"));
-    WriteValue("Left", "0.5");
+    TheUserStore().write("Left", "0.5");
     EXPECT_EQ(ReadElsewhere("Left"), "");
     EXPECT_EQ(QFileInfo(TempPath("blocker")).size(), 0);
 }
 
 TEST_F(StoreTest, WriteIntoReadOnlyFolderLeavesTheOldFileWholeAndReadable) {
-    WriteValue("Left", "0.5");
-    WriteValue("Top", "0.25");
+    TheUserStore().write("Left", "0.5");
+    TheUserStore().write("Top", "0.25");
     const QByteArray before = StoreFileBytes();
     const auto writable = QFile::permissions(StoreFolder());
     ASSERT_TRUE(QFile::setPermissions(StoreFolder(), QFile::ReadOwner | QFile::ExeOwner));
@@ -101,8 +101,8 @@ TEST_F(StoreTest, WriteIntoReadOnlyFolderLeavesTheOldFileWholeAndReadable) {
             QFile::setPermissions(StoreFolder(), writable);
             GTEST_SKIP() << "cannot give up the superuser's file permission overrides";
         }
-        WriteValue("Left", "0.75");
-        WriteValue("Decimal", "True");
+        TheUserStore().write("Left", "0.75");
+        TheUserStore().write("Decimal", "True");
     }
     ASSERT_TRUE(QFile::setPermissions(StoreFolder(), writable));
     EXPECT_EQ(StoreFileBytes(), before);
@@ -122,9 +122,9 @@ TEST_F(StoreTest, UnreadableFileGivesTheDefaultAndStaysAsItWas) {
         if (!checks.applied()) {
             GTEST_SKIP() << "cannot give up the superuser's file permission overrides";
         }
-        EXPECT_EQ(ReadValue("Left"), "");
-        EXPECT_EQ(ReadSetting(kKeyPath, "Left", "fallback"), "fallback");
-        WriteValue("Top", "0.25");
+        EXPECT_EQ(TheUserStore().read("Left"), "");
+        EXPECT_EQ(TheUserStore().read("Left"), "");
+        TheUserStore().write("Top", "0.25");
     }
     ASSERT_TRUE(QFile::setPermissions(StoreFile(), QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(StoreFileBytes(), stored);

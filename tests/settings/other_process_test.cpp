@@ -33,11 +33,11 @@ TEST_F(StoreTest, WritesOfEachProgramAreSeenByTheOthersNextRead) {
         {"Decimal", "True", "False"},
     };
     for (const auto& [name, here, there] : turns) {
-        WriteValue(name, here);
-        ASSERT_EQ(ReadValue(name), here);
+        TheUserStore().write(name, here);
+        ASSERT_EQ(TheUserStore().read(name), here);
         EXPECT_EQ(ReadElsewhere(name), here) << name;
         WriteElsewhere(name, there);
-        EXPECT_EQ(ReadValue(name), there) << name;
+        EXPECT_EQ(TheUserStore().read(name), there) << name;
     }
     EXPECT_TRUE(QFileInfo(StoreFile()).isFile());
 }
@@ -46,7 +46,7 @@ TEST_F(StoreTest, WritesOfEachProgramAreSeenByTheOthersNextRead) {
 // milliseconds differs from what it saw last; a write that gave the file a time it already
 // had would go unseen by the other program.
 TEST_F(StoreTest, EveryWriteLeavesTheFileNewerThanBefore) {
-    WriteValue("OnTop", "1");
+    TheUserStore().write("OnTop", "1");
     const qint64 ahead = QDateTime::currentMSecsSinceEpoch() + 3600 * 1000;
     {
         QFile file(StoreFile());
@@ -57,7 +57,7 @@ TEST_F(StoreTest, EveryWriteLeavesTheFileNewerThanBefore) {
     qint64 previous = ModifiedMsecs(StoreFile());
     ASSERT_EQ(previous, ahead);
     for (int i = 0; i < 20; ++i) {
-        WriteValue("OnTop", i % 2 == 0 ? "0" : "1");
+        TheUserStore().write("OnTop", i % 2 == 0 ? "0" : "1");
         const qint64 modified = ModifiedMsecs(StoreFile());
         EXPECT_GT(modified, previous) << "write " << i;
         previous = modified;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversions.h"
+#include "preferences.h"
 #include "settings_store.h"
 #include "store_fixture.h"
 
@@ -15,6 +16,16 @@ namespace zentavo::settings {
 namespace {
 
 using testing::StoreTest;
+
+// What the calculator does when it closes and when it opens: the ratios of its frame into the
+// store, and the frame placed by the stored ratios.
+void SavePlacement(const FrameTwips& frame, const ScreenTwips& screen) {
+    StorePlacement(TheUserStore(), PlacementRatios(frame, screen));
+}
+
+FrameTwips RestorePlacement(const FrameTwips& frame, const ScreenTwips& screen) {
+    return PlacedFrame(frame, screen, Preferences(TheUserStore()).placement());
+}
 
 // The calculator window's design frame (left 5775, top 2700) on a 19000 × 14400 screen:
 // 15000 twips of free width, 11400 of free height.
@@ -79,7 +90,7 @@ class PlacedFrameTest : public ::testing::TestWithParam<PlacedCase> {};
 
 TEST_P(PlacedFrameTest, MovesEachEdgeToItsRatioOrLeavesIt) {
     const FrameTwips placed =
-        PlacedFrame(kDesignFrame, kScreen, GetParam().horizontal, GetParam().vertical);
+        PlacedFrame(kDesignFrame, kScreen, {GetParam().horizontal, GetParam().vertical});
     EXPECT_EQ(placed.left, GetParam().left);
     EXPECT_EQ(placed.top, GetParam().top);
     EXPECT_EQ(placed.width, kDesignFrame.width);
@@ -106,7 +117,7 @@ FrameTwips RoundTrip(const FrameTwips& frame, const ScreenTwips& saved,
         return ratio ? AsSingle(SingleText(*ratio)) : std::nullopt;
     };
     const FrameTwips loaded{kDesignFrame.left, kDesignFrame.top, frame.width, frame.height};
-    return PlacedFrame(loaded, restored, stored(ratios.horizontal), stored(ratios.vertical));
+    return PlacedFrame(loaded, restored, {stored(ratios.horizontal), stored(ratios.vertical)});
 }
 
 // A window comes back where it was, far closer than the 15 twips of a pixel, from every
@@ -161,14 +172,14 @@ TEST(PlacementRoundTrip, LargerScreenKeepsTheMarginRatios) {
 
 TEST_F(StoreTest, SavePlacementWritesTheRatioTexts) {
     SavePlacement({3000, 1800, 4000, 3000}, kScreen);
-    EXPECT_EQ(ReadValue("Left"), "0.25");
-    EXPECT_EQ(ReadValue("Top"), "0.1875");
+    EXPECT_EQ(TheUserStore().read("Left"), "0.25");
+    EXPECT_EQ(TheUserStore().read("Top"), "0.1875");
     SavePlacement({3000, 2400, 4000, 3000}, kScreen);
-    EXPECT_EQ(ReadValue("Left"), "0.25");
-    EXPECT_EQ(ReadValue("Top"), "0.2666667");
+    EXPECT_EQ(TheUserStore().read("Left"), "0.25");
+    EXPECT_EQ(TheUserStore().read("Top"), "0.2666667");
     SavePlacement({-1000, 12400, 4000, 3000}, kScreen);
-    EXPECT_EQ(ReadValue("Left"), "-0.0625");
-    EXPECT_EQ(ReadValue("Top"), "-12.4");
+    EXPECT_EQ(TheUserStore().read("Left"), "-0.0625");
+    EXPECT_EQ(TheUserStore().read("Top"), "-12.4");
 }
 
 TEST_F(StoreTest, EdgeOnTheScreenEdgeKeepsTheEarlierRatio) {
@@ -183,11 +194,11 @@ TEST_F(StoreTest, EdgeOnTheScreenEdgeKeepsTheEarlierRatio) {
         {{15000, 11400, 4000, 3000}, "earlier", "earlier"},
     };
     for (const auto& [frame, left, top] : cases) {
-        WriteValue("Left", "earlier");
-        WriteValue("Top", "earlier");
+        TheUserStore().write("Left", "earlier");
+        TheUserStore().write("Top", "earlier");
         SavePlacement(frame, kScreen);
-        EXPECT_EQ(ReadValue("Left"), left);
-        EXPECT_EQ(ReadValue("Top"), top);
+        EXPECT_EQ(TheUserStore().read("Left"), left);
+        EXPECT_EQ(TheUserStore().read("Top"), top);
     }
 }
 
@@ -223,10 +234,10 @@ class RestorePlacementTest : public StoreTest,
 
 TEST_P(RestorePlacementTest, ReadsTheStoredRatios) {
     if (GetParam().left) {
-        WriteValue("Left", *GetParam().left);
+        TheUserStore().write("Left", *GetParam().left);
     }
     if (GetParam().top) {
-        WriteValue("Top", *GetParam().top);
+        TheUserStore().write("Top", *GetParam().top);
     }
     const FrameTwips placed = RestorePlacement(kDesignFrame, kScreen);
     EXPECT_EQ(placed.left, GetParam().placedLeft);

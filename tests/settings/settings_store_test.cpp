@@ -26,30 +26,29 @@ const std::vector<StoredText> kWrittenTexts = {
 };
 
 TEST_F(StoreTest, NothingStoredGivesTheDefaultAndReadingCreatesNothing) {
-    EXPECT_EQ(ReadSetting(kKeyPath, "Left", "fallback"), "fallback");
     for (const auto& [name, text] : kWrittenTexts) {
-        EXPECT_EQ(ReadValue(name), "") << name;
+        EXPECT_EQ(TheUserStore().read(name), "") << name;
     }
     EXPECT_FALSE(QFileInfo::exists(ConfigHome()));
 }
 
 TEST_F(StoreTest, FirstWriteCreatesTheStoreFileWithEveryFolderOnTheWay) {
     ASSERT_FALSE(QFileInfo::exists(ConfigHome()));
-    WriteValue("Decimal", "True");
+    TheUserStore().write("Decimal", "True");
     EXPECT_TRUE(QFileInfo(StoreFile()).isFile());
     EXPECT_EQ(ReadElsewhere("Decimal"), "True");
 }
 
 TEST_F(StoreTest, EachValueReadsBackTheTextWrittenLast) {
     for (const auto& [name, text] : kWrittenTexts) {
-        WriteValue(name, "earlier text of " + name);
+        TheUserStore().write(name, "earlier text of " + name);
     }
     for (const auto& [name, text] : kWrittenTexts) {
-        WriteValue(name, text);
+        TheUserStore().write(name, text);
     }
     for (const auto& [name, text] : kWrittenTexts) {
-        EXPECT_EQ(ReadValue(name), text) << name;
-        EXPECT_EQ(ReadSetting(kKeyPath, name, "fallback"), text) << name;
+        EXPECT_EQ(TheUserStore().read(name), text) << name;
+        EXPECT_EQ(TheUserStore().read(name), text) << name;
         EXPECT_EQ(ReadElsewhere(name), text) << name;
     }
 }
@@ -62,31 +61,13 @@ TEST_F(StoreTest, OnlyTheProgramsOwnFileIsRead) {
     ASSERT_TRUE(organisationWide.open(QIODevice::WriteOnly));
     organisationWide.write("[General]\nLeft=0.5\n");
     organisationWide.close();
-    EXPECT_EQ(ReadValue("Left"), "");
+    EXPECT_EQ(TheUserStore().read("Left"), "");
 }
 
-TEST_F(StoreTest, KeyPathNamesTheStoreFile) {
-    WriteSetting("SOFTWARE\\Acme\\Tool", "Left", "0.5");
-    EXPECT_TRUE(QFileInfo(ConfigHome() + "/Acme/Tool.conf").isFile());
-    EXPECT_EQ(ReadSetting("Software\\Acme\\Tool", "Left", ""), "0.5");
-    EXPECT_EQ(ReadValue("Left"), "");
-}
-
-TEST_F(StoreTest, KeyPathOfAnotherFormNamesNoStore) {
-    const std::vector<std::string> paths = {
-        "",
-        "Brovane\\Zentavo",
-        "Software\\Brovane",
-        "Software\\\\Zentavo",
-        "Software\\Brovane\\",
-        "Software\\Brovane\\Zentavo\\Extra",
-        "Software/Brovane/Zentavo",
-    };
-    for (const auto& path : paths) {
-        WriteSetting(path, "Left", "0.5");
-        EXPECT_EQ(ReadSetting(path, "Left", "fallback"), "fallback") << path;
-    }
-    EXPECT_FALSE(QFileInfo::exists(ConfigHome()));
+TEST_F(StoreTest, TheUsersStoreIsBrovaneZentavoInTheConfigurationFolder) {
+    EXPECT_EQ(UserStoreFile(), ConfigHome() + "/Brovane/Zentavo.conf");
+    TheUserStore().write("Left", "0.5");
+    EXPECT_TRUE(QFileInfo(ConfigHome() + "/Brovane/Zentavo.conf").isFile());
 }
 
 TEST_F(StoreTest, TextsOfUpTo1023CharactersReadBackLongerOnesGiveTheDefault) {
@@ -113,9 +94,9 @@ TEST_F(StoreTest, TextsOfUpTo1023CharactersReadBackLongerOnesGiveTheDefault) {
         {repeated(1024, "\u00e9"), false},
     };
     for (const auto& [text, readsBack] : cases) {
-        WriteValue("Left", text);
-        const std::string expected = readsBack ? text : "fallback";
-        EXPECT_EQ(ReadSetting(kKeyPath, "Left", "fallback"), expected) << text.size() << " bytes";
+        TheUserStore().write("Left", text);
+        const std::string expected = readsBack ? text : "";
+        EXPECT_EQ(TheUserStore().read("Left"), expected) << text.size() << " bytes";
         EXPECT_EQ(ReadElsewhere("Left"), readsBack ? text : "") << text.size() << " bytes";
     }
 }
@@ -148,10 +129,10 @@ TEST_F(StoreTest, TextsSurviveTheStoreFileUnchanged) {
         "%20",
     };
     for (const auto& text : texts) {
-        WriteValue("Left", text);
+        TheUserStore().write("Left", text);
         EXPECT_EQ(ReadElsewhere("Left"), text);
         WriteElsewhere("Top", text);
-        EXPECT_EQ(ReadValue("Top"), text);
+        EXPECT_EQ(TheUserStore().read("Top"), text);
     }
 }
 

@@ -12,15 +12,15 @@ int main(int argc, char** argv) {
     using namespace zentavo::settings;
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "read" && argc == 3) {
-        std::cout << ReadValue(argv[2]);
+        std::cout << TheUserStore().read(argv[2]);
         return 0;
     }
     if (command == "write" && argc == 4) {
-        WriteValue(argv[2], argv[3]);
+        TheUserStore().write(argv[2], argv[3]);
         return 0;
     }
     if (command == "where" && argc == 2) {
-        std::cout << QFile::encodeName(StoreFilePath(kKeyPath).value_or(QString())).toStdString();
+        std::cout << QFile::encodeName(UserStoreFile().value_or(QString())).toStdString();
         return 0;
     }
     std::cerr << "usage: settings_store_helper read NAME | write NAME TEXT | where\n";

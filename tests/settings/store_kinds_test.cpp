@@ -103,8 +103,8 @@ TEST_P(StoreNotAFileTest, HoldsNoValuesAndIsNeverWrittenThrough) {
     if (::testing::Test::HasFailure()) {
         return;  // blocked already: this process would block as well
     }
-    EXPECT_EQ(ReadValue("Left"), "");
-    const WriteResult written = WriteValue("Left", "0.5");
+    EXPECT_EQ(TheUserStore().read("Left"), "");
+    const WriteResult written = TheUserStore().write("Left", "0.5");
     EXPECT_FALSE(written.stored);
     EXPECT_NE(written.problem.find("is not a regular file"), std::string::npos) << written.problem;
     EXPECT_EQ(TypeAt(StoreFile()), GetParam().type);
@@ -173,8 +173,8 @@ TEST_P(LinkedStoreTest, IsReadAndWrittenThroughTheLink) {
     }
     ASSERT_TRUE(QFile::link(target, StoreFile()));
 
-    EXPECT_EQ(ReadValue("Top"), "0.25");
-    EXPECT_TRUE(WriteValue("Left", "0.5").stored);
+    EXPECT_EQ(TheUserStore().read("Top"), "0.25");
+    EXPECT_TRUE(TheUserStore().write("Left", "0.5").stored);
     WriteElsewhere("Decimal", "True");
 
     const QString firstLink = GetParam().chained ? "/middle.conf" : "/Zentavo.conf";

@@ -148,7 +148,7 @@ TEST_F(StoreTest, LeftoversBesideALinkedStoresFileAreRemoved) {
 
 // The folder a write makes, as a write killed after QSettings wrote its file leaves it.
 TEST_F(StoreTest, AKilledWritesFolderIsRemoved) {
-    ASSERT_TRUE(WriteValue("Left", "0.5").stored);
+    ASSERT_TRUE(TheUserStore().write("Left", "0.5").stored);
     const auto scratch = MakeScratchFolder(StoreFile());
     ASSERT_TRUE(scratch);
     {
@@ -161,7 +161,7 @@ TEST_F(StoreTest, AKilledWritesFolderIsRemoved) {
     RemoveStoreLeftovers();
     EXPECT_EQ(QDir(StoreFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"Zentavo.conf"});
-    EXPECT_EQ(ReadValue("Left"), "0.5");
+    EXPECT_EQ(TheUserStore().read("Left"), "0.5");
 }
 
 TEST_F(StoreTest, NoStoreFolderNoLeftovers) {

@@ -6,12 +6,12 @@ namespace zentavo::testing {
 
 void Store(const Stored& values) {
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        settings::WriteValue(it.key().toStdString(), it.value().toStdString());
+        settings::TheUserStore().write(it.key().toStdString(), it.value().toStdString());
     }
 }
 
 std::optional<QString> Read(const QString& name) {
-    const std::string text = settings::ReadValue(name.toStdString());
+    const std::string text = settings::TheUserStore().read(name.toStdString());
     if (text.empty()) {
         return std::nullopt;
     }

@@ -60,7 +60,7 @@ void MakeLine(QWidget& box, const LineDesign& design) {
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent, const settings::Store& store)
     : FixedDialog(parent, kWindowFlags, kAboutDesign.widthTwips, kAboutDesign.heightTwips) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Zentavo"));
@@ -79,11 +79,11 @@ AboutBox::AboutBox(QWidget* parent)
     setTabOrder(text1_0, text1_1);
     okButton->setFocus();
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    load();
+    load(store);
 }
 
-void AboutBox::load() {
-    applyTopMostRule();
+void AboutBox::load(const settings::Store& store) {
+    applyTopMostRule(settings::Preferences(store));
     new FramePlacement(*this, [this] { placeOnScreen(); });
 }
 
@@ -97,8 +97,8 @@ void AboutBox::placeOnScreen() {
     MoveOuterFrame(*this, frame);
 }
 
-void ShowAboutBox(QWidget& calculator) {
-    AboutBox box(&calculator);
+void ShowAboutBox(QWidget& calculator, const settings::Store& store) {
+    AboutBox box(&calculator, store);
     box.exec();
 }
 

@@ -38,8 +38,8 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void FixedDialog::applyTopMostRule() {
-    if (settings::DialogsOnTop()) {
+void FixedDialog::applyTopMostRule(const settings::Preferences& preferences) {
+    if (preferences.dialogsOnTop()) {
         SetTopMost(*this, 1);
     }
 }

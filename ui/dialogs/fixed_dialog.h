@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QDialog>
 
+#include "preferences.h"
+
 class QKeyEvent;
 
 namespace zentavo::ui {
@@ -25,7 +27,7 @@ class FixedDialog : public QDialog {
     // A dialog that is not topmost could open hidden behind a topmost calculator, so only
     // "OnTop" read as off leaves the dialog's stacking alone; a missing or unreadable value
     // makes it topmost, although the calculator itself counts such a value as off.
-    void applyTopMostRule();
+    void applyTopMostRule(const settings::Preferences& preferences);
 };
 
 }  // namespace zentavo::ui

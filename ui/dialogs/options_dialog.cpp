@@ -28,7 +28,7 @@ QPushButton* MakeButton(QWidget& container, const ControlDesign& design) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(QWidget& calculator)
+OptionsDialog::OptionsDialog(QWidget& calculator, settings::Store& store)
     : FixedDialog(&calculator, kWindowFlags, kOptionsDesign.widthTwips, kOptionsDesign.heightTwips),
       onTopBox_(MakeControl<QCheckBox>(*this, kOptionsDesign.onTopBox)),
       clockBox_(MakeControl<QCheckBox>(*this, kOptionsDesign.clockBox)),
@@ -38,7 +38,8 @@ OptionsDialog::OptionsDialog(QWidget& calculator)
           MakeControl<QRadioButton>(*startPositionFrame_, kOptionsDesign.startPositionButtons[1])},
       setNowButton_(MakeButton(*startPositionFrame_, kOptionsDesign.setNowButton)),
       okButton_(MakeButton(*this, kOptionsDesign.okButton)),
-      cancelButton_(MakeButton(*this, kOptionsDesign.cancelButton)) {
+      cancelButton_(MakeButton(*this, kOptionsDesign.cancelButton)),
+      store_(store) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(calculator.windowIcon());
@@ -66,12 +67,13 @@ OptionsDialog::OptionsDialog(QWidget& calculator)
 // Each step stands alone: a value that is missing or does not convert leaves its control
 // as the design has it.
 void OptionsDialog::load(const QWidget& calculator) {
-    applyTopMostRule();
+    const settings::Preferences preferences(store_);
+    applyTopMostRule(preferences);
     new FramePlacement(*this, [this, &calculator] { centreOver(calculator); });
-    onTopBox_->setChecked(settings::OnTopBoxChecked());
-    clockBox_->setChecked(settings::ClockBoxChecked());
+    onTopBox_->setChecked(preferences.onTopBoxChecked());
+    clockBox_->setChecked(preferences.clockBoxChecked());
     // Clearing "Save on exit" leaves "Always Same" as the one choice.
-    startPositionButtons_[settings::SavePlacementOnExit() ? 0 : 1]->setChecked(true);
+    startPositionButtons_[preferences.savePlacementOnExit() ? 0 : 1]->setChecked(true);
 }
 
 // Centred on the calculator's outer frame even where that puts part of the dialog off the
@@ -89,9 +91,7 @@ void OptionsDialog::centreOver(const QWidget& calculator) {
 void OptionsDialog::storeChoices() {
     const bool clock = clockBox_->isChecked();
     const bool onTop = onTopBox_->isChecked();
-    settings::StoreClock(clock);
-    settings::StoreOnTop(onTop);
-    settings::StoreSavePlacementOnExit(startPositionButtons_[0]->isChecked());
+    settings::StoreOptionChoices(store_, {clock, onTop, startPositionButtons_[0]->isChecked()});
     emit choicesAccepted(clock, onTop);
     accept();
 }

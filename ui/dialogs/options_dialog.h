@@ -2,6 +2,7 @@
 
 #include <array>
 #include "fixed_dialog.h"
+#include "settings_store.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -19,7 +20,7 @@ class OptionsDialog : public FixedDialog {
 
   public:
     // Loads the dialog centred over the calculator, its parent, but does not show it.
-    explicit OptionsDialog(QWidget& calculator);
+    explicit OptionsDialog(QWidget& calculator, settings::Store& store = settings::TheUserStore());
 
   signals:
     // Set Now was pressed: the calculator's present position is to be stored at once, and
@@ -42,6 +43,7 @@ class OptionsDialog : public FixedDialog {
     QPushButton* setNowButton_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
+    settings::Store& store_;
 };
 
 }  // namespace zentavo::ui
