@@ -4,7 +4,15 @@
 
 namespace zentavo {
 
-Journal::Journal() : ring_(kMostSteps), slotBytes_(kMostSteps, 0) {}
+namespace {
+
+// A slot keeps a list of changes this long for the next step; a longer one goes back.
+constexpr std::size_t kKeptChanges = 16;
+
+}  // namespace
+
+Journal::Journal(std::size_t mostSteps, std::size_t mostBytes)
+    : ring_(mostSteps), slotBytes_(mostSteps, 0), mostBytes_(mostBytes) {}
 
 // What a step holds: its slot, its entry texts and the elements its changes keep.
 std::size_t Journal::BytesOf(const Step& step) {
@@ -20,16 +28,20 @@ std::size_t Journal::BytesOf(const Step& step) {
     return bytes;
 }
 
-// A slot no step uses any more gives back the elements its changes kept; it keeps its lists
-// and texts for the next step.
+// A slot no step uses any more gives back the elements its changes kept and a long list of
+// changes; a short list it keeps for the next step.
 void Journal::release(std::size_t index) {
-    Step& step = ring_[(first_ + index) % ring_.size()];
+    const std::size_t at = (first_ + index) % ring_.size();
+    Step& step = ring_[at];
+    if (step.changes.capacity() > kKeptChanges) {
+        std::vector<StackChange>().swap(step.changes);
+    }
     for (StackChange& change : step.changes) {
         change = stack_change::Count{};
     }
-    bytes_ -= slotBytes_[(first_ + index) % ring_.size()];
-    slotBytes_[(first_ + index) % ring_.size()] = BytesOf(step);
-    bytes_ += slotBytes_[(first_ + index) % ring_.size()];
+    bytes_ -= slotBytes_[at];
+    slotBytes_[at] = BytesOf(step);
+    bytes_ += slotBytes_[at];
 }
 
 void Journal::dropOldest() {
@@ -59,7 +71,7 @@ void Journal::record(const Registers& before, const Registers& after, Stack& sta
     bytes_ += slotBytes_[at];
     ++size_;
     ++done_;
-    while (bytes_ > kMostBytes && done_ > 1) {
+    while (bytes_ > mostBytes_ && done_ > 1) {
         dropOldest();
     }
 }

@@ -38,7 +38,7 @@ class Journal {
     static constexpr std::size_t kMostSteps = 1000;
     static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
-    Journal();
+    explicit Journal(std::size_t mostSteps = kMostSteps, std::size_t mostBytes = kMostBytes);
 
     // Records a key that changed something: the registers before and after it, and the
     // changes the stack has made.
@@ -65,6 +65,7 @@ class Journal {
 
     std::vector<Step> ring_;
     std::vector<std::size_t> slotBytes_;
+    std::size_t mostBytes_;
     std::size_t first_ = 0;  // the ring slot of the oldest step
     std::size_t size_ = 0;   // the steps kept
     std::size_t done_ = 0;   // of which the oldest are made, the rest taken back

@@ -1,5 +1,6 @@
 // Plays arbitrary bytes as key presses and checks after every key what must always hold
 // between the display lines and the stack.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "calc_engine.h"
+#include "journal.h"
 #include "keys_from_bytes.h"
 #include "number_text.h"
 #include "silent_ports.h"
@@ -55,6 +57,55 @@ void CheckInvariants(const zentavo::CalcEngine& engine, std::size_t key) {
     Check(display.stack(zentavo::DisplayModel::kSpareLine).empty(), "the spare line written", key);
 }
 
+// Everything a front end shows of the engine, the bits of every value included.
+struct Shown {
+    std::vector<std::string> lines;
+    int count;
+    std::vector<std::uint64_t> values;
+    zentavo::Layer layer;
+    bool degrees;
+    bool armedSinceStart;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownOf(const zentavo::CalcEngine& engine) {
+    Shown shown{{},
+                engine.stackCount(),
+                {},
+                engine.armedLayer(),
+                engine.degreesMode(),
+                engine.layerArmedSinceStart()};
+    for (std::size_t line = 0; line < zentavo::DisplayModel::kStackLines; ++line) {
+        shown.lines.push_back(engine.display().stack(line));
+    }
+    shown.lines.push_back(engine.display().top(zentavo::DisplayModel::kStatusLine));
+    for (const double value : engine.valueElements()) {
+        shown.values.push_back(std::bit_cast<std::uint64_t>(value));
+    }
+    return shown;
+}
+
+// When the journal holds every step (fewer keys than it keeps): as many Undos as keys bring
+// back the start, and as many Redos the furthest state, the end with every step the keys left
+// taken back made again.
+void CheckUndoAndRedo(zentavo::CalcEngine& engine, const Shown& start, std::size_t keys) {
+    if (keys > zentavo::Journal::kMostSteps) {
+        return;
+    }
+    const auto press = [&](zentavo::Op op) {
+        for (std::size_t i = 0; i < keys; ++i) {
+            engine.run({op});
+            CheckInvariants(engine, keys + i);
+        }
+    };
+    press(zentavo::Op::Redo);
+    const Shown furthest = ShownOf(engine);
+    press(zentavo::Op::Undo);
+    Check(ShownOf(engine) == start, "undoing every key does not give back the start", keys);
+    press(zentavo::Op::Redo);
+    Check(ShownOf(engine) == furthest, "redoing every key does not give back the end", keys);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,10 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemorySettings settings;
     zentavo::CalcEngine engine(messages, settings);
     engine.load();
+    const Shown start = ShownOf(engine);
     const std::vector<zentavo::Command> keys = zentavo::fuzz::KeysFromBytes(data, size);
     for (std::size_t key = 0; key < keys.size(); ++key) {
         engine.run(keys[key]);
         CheckInvariants(engine, key);
     }
+    CheckUndoAndRedo(engine, start, keys.size());
     return 0;
 }

@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-for fuzzer in number_text engine_keys; do
+for fuzzer in number_text engine_keys session_text; do
     echo "== ${fuzzer}_fuzzer for ${seconds}s"
     mkdir -p "$scratch/$fuzzer"
     dictionary=()

@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include <array>
+#include <bit>
 #include <sstream>
 #include <utility>
 
@@ -8,7 +9,7 @@ namespace zentavo::testing {
 namespace {
 
 // The tokens that name a key of their own; digits, F<n> and C<n> are read apart.
-const std::array<std::pair<std::string_view, Op>, 14> kNamedOps{{
+const std::array<std::pair<std::string_view, Op>, 16> kNamedOps{{
     {".", Op::Decimal},
     {"EEX", Op::Exponent},
     {"CHS", Op::ChangeSign},
@@ -23,6 +24,8 @@ const std::array<std::pair<std::string_view, Op>, 14> kNamedOps{{
     {"SHIFTL", Op::ShiftLeft},
     {"SHIFTR", Op::ShiftRight},
     {"DEGRAD", Op::AngleMode},
+    {"UNDO", Op::Undo},
+    {"REDO", Op::Redo},
 }};
 
 std::optional<Command> CommandNamed(const std::string& token) {
@@ -64,11 +67,26 @@ EngineState Capture(const CalcEngine& engine) {
         state.topLines.push_back(engine.display().top(line));
     }
     state.count = engine.stackCount();
-    state.values = engine.valueElements();
+    for (const double value : engine.valueElements()) {
+        state.values.push_back(std::bit_cast<std::uint64_t>(value));
+    }
     state.layer = engine.armedLayer();
     state.degrees = engine.degreesMode();
     state.armedSinceStart = engine.layerArmedSinceStart();
     return state;
+}
+
+void PrintTo(const EngineState& state, std::ostream* os) {
+    *os << "entry '" << state.stackLines.at(0) << "' lines";
+    for (std::size_t line = 1; line < state.stackLines.size(); ++line) {
+        *os << " '" << state.stackLines[line] << "'";
+    }
+    *os << " status '" << state.topLines.at(0) << "' count " << state.count << " values";
+    for (const std::uint64_t bits : state.values) {
+        *os << " " << std::bit_cast<double>(bits);
+    }
+    *os << " layer " << static_cast<int>(state.layer) << " degrees " << state.degrees
+        << " armed since start " << state.armedSinceStart;
 }
 
 std::string Levels(const CalcEngine& engine) {

@@ -39,7 +39,7 @@ struct EngineState {
     std::vector<std::string> stackLines;
     std::vector<std::string> topLines;
     std::int16_t count = 0;
-    std::vector<double> values;
+    std::vector<std::uint64_t> values;  // their bits: -0 is not 0
     Layer layer = Layer::Base;
     bool degrees = false;
     bool armedSinceStart = false;
@@ -47,6 +47,7 @@ struct EngineState {
 };
 
 EngineState Capture(const CalcEngine& engine);
+void PrintTo(const EngineState& state, std::ostream* os);
 
 // The level lines 1 to 7 joined with "|", for compact expectations.
 std::string Levels(const CalcEngine& engine);

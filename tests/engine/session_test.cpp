@@ -1,0 +1,104 @@
+#include "session.h"
+
+#include <bit>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace zentavo::testing {
+namespace {
+
+const std::string kHeader = "zentavo-session 1\n";
+
+TEST(SessionText, ReadsBackExactlyWhatIsWritten) {
+    const Session session{
+        "1.5E-3", 2, {1.0 / 3, -0.0, 4.9e-324, std::numeric_limits<double>::max()}};
+    const std::string text = SessionText(session);
+    const auto back = ReadSession(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->entry, session.entry);
+    EXPECT_EQ(back->count, session.count);
+    ASSERT_EQ(back->values.size(), session.values.size());
+    for (std::size_t i = 0; i < session.values.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back->values[i]),
+                  std::bit_cast<std::uint64_t>(session.values[i]));
+    }
+}
+
+struct Refused {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedSessions : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedSessions, GiveNothing) {
+    EXPECT_FALSE(ReadSession(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedSessions,
+    ::testing::Values(
+        Refused{"Empty", ""}, Refused{"OtherKind", "zentavo-settings 1\n"},
+        Refused{"OtherVersion", "zentavo-session 2\ncount 0\nentry \nvalues 0\n"},
+        Refused{"Truncated", kHeader + "count 1\nentry \nvalues 2\n1p+0\n"},
+        Refused{"NoLastLineFeed", kHeader + "count 0\nentry 5\nvalues 0"},
+        Refused{"TrailingText", kHeader + "count 0\nentry 5\nvalues 0\nmore\n"},
+        Refused{"CountBeyondTheValues", kHeader + "count 2\nentry \nvalues 2\n1p+0\n1p+0\n"},
+        Refused{"NegativeCount", kHeader + "count -1\nentry \nvalues 0\n"},
+        Refused{"CountBeyondTheStack", kHeader + "count 32767\nentry \nvalues 0\n"},
+        Refused{"TooManyValues", kHeader + "count 0\nentry \nvalues 40000\n"},
+        Refused{"NotFinite", kHeader + "count 1\nentry \nvalues 2\ninf\n0p+0\n"},
+        Refused{"NotANumber", kHeader + "count 1\nentry \nvalues 2\nnan\n0p+0\n"},
+        Refused{"Word", kHeader + "count 1\nentry \nvalues 2\none\n0p+0\n"},
+        Refused{"EntryWithLetters", kHeader + "count 0\nentry rm -rf\nvalues 0\n"},
+        Refused{"EntryTooLong",
+                kHeader + "count 0\nentry " + std::string(101, '7') + "\nvalues 0\n"},
+        Refused{"CarriageReturns", "zentavo-session 1\r\ncount 0\r\nentry 5\r\nvalues 0\r\n"},
+        Refused{"Binary", std::string("zentavo-session 1\n\0\xff\xfe", 21)},
+        Refused{"Huge", kHeader + std::string(kLongestSessionText, '\n')}));
+
+// What the start cleared comes back with the first Undo, and goes again with Redo.
+TEST_F(EngineTest, ClosedSessionComesBackWithTheFirstUndo) {
+    Load();
+    const Session closed{"12", 2, {3, 1.0 / 3, 7}};
+    ASSERT_TRUE(engine.offerClosedSession(closed));
+    const EngineState atStart = Capture(engine);
+    Press("UNDO");
+    EXPECT_EQ(engine.session(), closed);
+    EXPECT_EQ(Levels(engine), "3|0.333333333333333|||||");
+    EXPECT_EQ(engine.display().stack(0), "12");
+    Press("REDO");
+    EXPECT_EQ(Capture(engine), atStart);
+}
+
+// Keys pressed since the start are taken back first.
+TEST_F(EngineTest, ClosedSessionLiesBeneathTheKeysOfThisRun) {
+    Load();
+    Press("5 ENTER");
+    ASSERT_TRUE(engine.offerClosedSession({"", 1, {9, 0}}));
+    Press("UNDO UNDO");
+    EXPECT_EQ(Levels(engine), "||||||");
+    Press("UNDO");
+    EXPECT_EQ(Levels(engine), "9||||||");
+}
+
+TEST_F(EngineTest, OnlyASoundSessionHoldingSomethingIsTaken) {
+    Load();
+    EXPECT_FALSE(engine.offerClosedSession({}));
+    EXPECT_FALSE(engine.offerClosedSession({"", 0, {0}}));
+    EXPECT_FALSE(engine.offerClosedSession({"", 3, {1, 2}}));
+    EXPECT_FALSE(engine.offerClosedSession({"x", 0, {}}));
+    Press("UNDO");
+    EXPECT_EQ(engine.stackCount(), 0);
+}
+
+}  // namespace
+}  // namespace zentavo::testing

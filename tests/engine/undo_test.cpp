@@ -1,0 +1,154 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "journal.h"
+
+namespace zentavo::testing {
+namespace {
+
+// Every key the engine runs, by its script token.
+std::vector<std::string> EveryKey() {
+    std::vector<std::string> keys{".", "EEX", "CHS", "PI",     "ENTER",  "SWP",    "DROP", "/",
+                                  "*", "-",   "+",   "SHIFTL", "SHIFTR", "DEGRAD", "C0",   "C17"};
+    for (int digit = 0; digit <= 9; ++digit) {
+        keys.push_back(std::to_string(digit));
+    }
+    for (int function = 0; function < kFunctionKeys; ++function) {
+        keys.push_back("F" + std::to_string(function));
+    }
+    return keys;
+}
+
+// Starts from which every key has something to do, or meets its edge.
+const std::vector<std::string> kStarts{
+    "",
+    "5",
+    "2 ENTER 3",
+    "1 ENTER 2 ENTER 3 ENTER 4 ENTER 5 ENTER 6 ENTER 7 ENTER 8 ENTER 9 ENTER DROP DROP 4",
+    "1 ENTER 3 / 2 ENTER",
+    "SHIFTL 2 ENTER 8 ENTER",
+    "DEGRAD SHIFTR 4 5 ENTER . 5",
+    "1 EEX 3 0 8 ENTER 1 0",
+    "0 ENTER",
+};
+
+// A new engine, with nothing stored, after a script of keys.
+EngineState After(const std::string& script) {
+    RecordedMessages messages;
+    MemorySettings settings;
+    CalcEngine engine(messages, settings);
+    engine.load();
+    for (const Command command : ScriptCommands(script)) {
+        engine.run(command);
+    }
+    return Capture(engine);
+}
+
+// Each key from each start, then Undo: everything a front end shows is as before the key,
+// the hidden values included; then Redo: as after it. A key that changed nothing is no step:
+// Undo then takes back the key before it.
+TEST_F(EngineTest, UndoTakesBackEveryKeyAndRedoMakesItAgain) {
+    for (const std::string& start : kStarts) {
+        const EngineState before = After(start);
+        const EngineState beforeTheStart = After(start + " UNDO");
+        for (const std::string& key : EveryKey()) {
+            const EngineState after = After(start + " " + key);
+            const bool changed = after != before;
+            EXPECT_EQ(After(start + " " + key + " UNDO"), changed ? before : beforeTheStart)
+                << start << " | " << key;
+            EXPECT_EQ(After(start + " " + key + " UNDO REDO"), after) << start << " | " << key;
+        }
+    }
+}
+
+TEST_F(EngineTest, KeysThatChangeNothingAreNoStep) {
+    Press("5 ENTER 0 /");  // a division by zero, its arguments restored
+    Press("UNDO");
+    EXPECT_EQ(engine.display().stack(0), "");
+    EXPECT_EQ(Levels(engine), "5||||||");
+    Press("UNDO");
+    EXPECT_EQ(engine.display().stack(0), "5");
+    EXPECT_EQ(Levels(engine), "||||||");
+}
+
+TEST_F(EngineTest, ANewKeyAfterUndoDropsWhatCouldBeRedone) {
+    Press("1 ENTER 2 + UNDO UNDO 7 REDO");
+    EXPECT_EQ(engine.display().stack(0), "7");
+    EXPECT_EQ(Levels(engine), "1||||||");
+}
+
+TEST_F(EngineTest, UndoAndRedoWithNothingToDoChangeNothing) {
+    Press("3 ENTER");
+    const EngineState after = Capture(engine);
+    Press("REDO");
+    EXPECT_EQ(Capture(engine), after);
+    Press("UNDO UNDO UNDO UNDO");
+    EXPECT_EQ(engine.stackCount(), 0);
+    EXPECT_EQ(engine.display().stack(0), "");
+    EXPECT_TRUE(engine.valueElements().empty());
+}
+
+// The angle mode taken back is stored again, as the Dec/Rad key stores it.
+TEST_F(EngineTest, UndoOfTheAngleKeyStoresTheModeAgain) {
+    Load();
+    Press("DEGRAD");
+    ASSERT_EQ(settings.degrees, true);
+    Press("UNDO");
+    EXPECT_FALSE(engine.degreesMode());
+    EXPECT_EQ(settings.degrees, false);
+    EXPECT_EQ(engine.display().top(0), "  RAD");
+    Press("REDO");
+    EXPECT_EQ(settings.degrees, true);
+}
+
+// CLR with a layer armed empties the stack; Undo brings every value back and the layer too.
+TEST_F(EngineTest, UndoBringsBackWhatClearTook) {
+    Press("5 ENTER 6 ENTER 7 SHIFTL 8 ENTER 9 * DROP");
+    ASSERT_EQ(engine.stackCount(), 0);
+    Press("UNDO");
+    EXPECT_EQ(Levels(engine), "702|6|5||||");
+    EXPECT_EQ(engine.armedLayer(), Layer::Left);
+}
+
+// The journal keeps the last kMostSteps steps: undoing more goes no further than they.
+TEST_F(EngineTest, OnlyTheLastStepsAreKept) {
+    const auto kept = static_cast<int>(Journal::kMostSteps);
+    for (int i = 0; i < kept + 5; ++i) {
+        Press("7 DROP");  // two steps each
+    }
+    Press("1");
+    for (int i = 0; i < 2 * kept + 50; ++i) {
+        Press("UNDO");
+    }
+    // kept steps back from the digit 1: the entry of the oldest step kept.
+    EXPECT_EQ(engine.display().stack(0), "7");
+}
+
+// Clearing a deep stack keeps every value to take back: a few such steps fill a journal's
+// memory, and the oldest go.
+TEST(Journal, StaysWithinItsMemory) {
+    constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+    constexpr int kDepth = 4096;  // each clear keeps 32 KiB
+    DisplayModel display;
+    Stack stack(display);
+    Journal journal(Journal::kMostSteps, kMostBytes);
+    const Registers registers;
+    std::size_t most = 0;
+    for (int clear = 0; clear < 100; ++clear) {
+        for (int value = 0; value < kDepth; ++value) {
+            stack.push(value);
+            journal.record(registers, registers, stack);
+        }
+        stack.clear();
+        journal.record(registers, registers, stack);
+        most = std::max(most, journal.bytes());
+    }
+    EXPECT_LE(most, kMostBytes);
+    EXPECT_GT(journal.stepsDone(), 10u);
+}
+
+}  // namespace
+}  // namespace zentavo::testing
