@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
+#include <utility>
 
 #include "calc_menus.h"
 #include "clipboard_numbers.h"
@@ -62,7 +63,11 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
+    : CalculatorWindow(RunningPlatformAbilities(), parent) {}
+
+CalculatorWindow::CalculatorWindow(PlatformAbilities abilities, QWidget* parent)
     : QWidget(parent, kWindowFlags),
+      abilities_(std::move(abilities)),
       messages_(*this, [this] { refresh(); }),
       display_(*this),
       screenReader_(*this),
@@ -99,8 +104,12 @@ void CalculatorWindow::load() {
     showClock(settings::ClockShown());
     // The stored ratios depend on the size of the outer frame; worked out again once it is
     // known, or every start would creep a little further from where the window was closed.
-    new FramePlacement(*this, [this] { restorePlacement(); });
-    SetTopMost(*this, settings::CalculatorOnTop() ? 1 : 0);
+    if (abilities_.placesWindows()) {
+        new FramePlacement(*this, [this] { restorePlacement(); });
+    }
+    if (abilities_.keepsOnTop()) {
+        SetTopMost(*this, settings::CalculatorOnTop() ? 1 : 0);
+    }
     engine_.Load();
     refresh();
     // The first control of the tab order has the focus when the window opens.
@@ -118,6 +127,9 @@ void CalculatorWindow::showClock(bool show) {
 }
 
 void CalculatorWindow::savePlacement() const {
+    if (!abilities_.placesWindows()) {
+        return;
+    }
     settings::SavePlacement(OuterFrameTwips(*this), ScreenSizeTwips());
 }
 
@@ -250,11 +262,13 @@ void CalculatorWindow::showAboutBox() {
 
 // The dialog stores what the user chose; the window puts it into effect.
 void CalculatorWindow::showOptionsDialog() {
-    OptionsDialog dialog(*this);
+    OptionsDialog dialog(*this, abilities_);
     connect(&dialog, &OptionsDialog::setNowPressed, this, &CalculatorWindow::savePlacement);
     connect(&dialog, &OptionsDialog::choicesAccepted, this, [this](bool clockShown, bool onTop) {
         showClock(clockShown);
-        SetTopMost(*this, onTop ? 1 : 0);
+        if (abilities_.keepsOnTop()) {
+            SetTopMost(*this, onTop ? 1 : 0);
+        }
     });
     dialog.exec();
 }

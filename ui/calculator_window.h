@@ -9,6 +9,7 @@
 #include "calc_engine.h"
 #include "key_pad.h"
 #include "message_box_sink.h"
+#include "platform_abilities.h"
 #include "screen_reader.h"
 #include "stored_settings.h"
 
@@ -27,14 +28,17 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Loads the window: restores the stored preferences, but does not show it.
+    // Loads the window: restores the stored preferences, but does not show it. What the
+    // platform cannot do (place the window, keep it on top) is neither done nor stored.
     explicit CalculatorWindow(QWidget* parent = nullptr);
+    explicit CalculatorWindow(PlatformAbilities abilities, QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
     // The clock line in place of level 7 and its label (true), or the reverse (false).
     void showClock(bool show);
 
-    // Writes the window's present position as the stored placement.
+    // Writes the window's present position as the stored placement, where the platform lets
+    // the window know its position; elsewhere the stored placement stays as it is.
     void savePlacement() const;
 
     const CalcEngine& engine() const { return engine_; }
@@ -63,6 +67,7 @@ class CalculatorWindow : public QWidget {
     void watchInput();
     void applyTabOrder();
 
+    const PlatformAbilities abilities_;
     MessageBoxSink messages_;
     settings::StoredSettings settings_;
     CalcDisplay display_;

@@ -10,6 +10,8 @@
 #include "preferences.h"
 #include "window_geometry.h"
 
+#include <utility>
+
 namespace zentavo::ui {
 namespace {
 
@@ -28,8 +30,9 @@ QPushButton* MakeButton(QWidget& container, const ControlDesign& design) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(QWidget& calculator)
+OptionsDialog::OptionsDialog(QWidget& calculator, PlatformAbilities abilities)
     : FixedDialog(&calculator, kWindowFlags, kOptionsDesign.widthTwips, kOptionsDesign.heightTwips),
+      abilities_(std::move(abilities)),
       onTopBox_(MakeControl<QCheckBox>(*this, kOptionsDesign.onTopBox)),
       clockBox_(MakeControl<QCheckBox>(*this, kOptionsDesign.clockBox)),
       startPositionFrame_(MakeControl<QGroupBox>(*this, kOptionsDesign.frame)),
@@ -52,7 +55,6 @@ OptionsDialog::OptionsDialog(QWidget& calculator)
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
-    onTopBox_->setFocus();
 
     // Set Now can be pressed exactly while "Always Same" is selected, however it came to be.
     connect(startPositionButtons_[1], &QRadioButton::toggled, setNowButton_,
@@ -61,6 +63,8 @@ OptionsDialog::OptionsDialog(QWidget& calculator)
     connect(okButton_, &QPushButton::clicked, this, &OptionsDialog::storeChoices);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     load(calculator);
+    disableWhatThePlatformCannotDo();
+    (onTopBox_->isEnabled() ? onTopBox_ : clockBox_)->setFocus();
 }
 
 // Each step stands alone: a value that is missing or does not convert leaves its control
@@ -72,6 +76,22 @@ void OptionsDialog::load(const QWidget& calculator) {
     clockBox_->setChecked(settings::ClockBoxChecked());
     // Clearing "Save on exit" leaves "Always Same" as the one choice.
     startPositionButtons_[settings::SavePlacementOnExit() ? 0 : 1]->setChecked(true);
+}
+
+// The controls keep showing the stored values, which stay for a platform that can use them.
+void OptionsDialog::disableWhatThePlatformCannotDo() {
+    if (!abilities_.keepsOnTop()) {
+        onTopBox_->setEnabled(false);
+        onTopBox_->setToolTip(abilities_.whyNoOnTop);
+    }
+    if (!abilities_.placesWindows()) {
+        startPositionFrame_->setEnabled(false);
+        for (QWidget* control :
+             std::array<QWidget*, 4>{startPositionFrame_, startPositionButtons_[0],
+                                     startPositionButtons_[1], setNowButton_}) {
+            control->setToolTip(abilities_.whyNoPlacement);
+        }
+    }
 }
 
 // Centred on the calculator's outer frame even where that puts part of the dialog off the
@@ -90,8 +110,12 @@ void OptionsDialog::storeChoices() {
     const bool clock = clockBox_->isChecked();
     const bool onTop = onTopBox_->isChecked();
     settings::StoreClock(clock);
-    settings::StoreOnTop(onTop);
-    settings::StoreSavePlacementOnExit(startPositionButtons_[0]->isChecked());
+    if (abilities_.keepsOnTop()) {
+        settings::StoreOnTop(onTop);
+    }
+    if (abilities_.placesWindows()) {
+        settings::StoreSavePlacementOnExit(startPositionButtons_[0]->isChecked());
+    }
     emit choicesAccepted(clock, onTop);
     accept();
 }
