@@ -13,7 +13,19 @@
 
 namespace zentavo::app {
 
+// One connection of a second start, closed when it goes.
 struct ForwardListener::Caller {
+    explicit Caller(int connection)
+        : fd(connection), notifier(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read)) {}
+    ~Caller() {
+        if (notifier) {
+            notifier->setEnabled(false);
+        }
+        ::close(fd);
+    }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+
     int fd;
     QByteArray message;
     std::unique_ptr<QSocketNotifier> notifier;
@@ -70,8 +82,7 @@ void ForwardListener::accept() {
             ::close(fd);
             continue;
         }
-        auto caller = std::make_unique<Caller>(Caller{fd, {}, nullptr});
-        caller->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        auto caller = std::make_unique<Caller>(fd);
         QObject::connect(caller->notifier.get(), &QSocketNotifier::activated,
                          [this, raw = caller.get()] { read(*raw); });
         callers_.push_back(std::move(caller));
@@ -94,7 +105,6 @@ void ForwardListener::read(Caller& caller) {
     }
     const std::optional<LaunchTokens> tokens =
         got == 0 ? LaunchTokens::FromMessage(caller.message) : std::nullopt;
-    ::close(caller.fd);
     // This may run from the caller's own notifier, which must outlive its signal.
     caller.notifier->setEnabled(false);
     caller.notifier.release()->deleteLater();

@@ -589,6 +589,10 @@ void StartupTest::noPlatformEndsWithOneLine_data() {
         << QStringList{"DISPLAY=:77", "WAYLAND_DISPLAY=zentavo-test-none"}
         << "zentavo: cannot open a window: tried X11 on :77, then Wayland on zentavo-test-none; "
            "the calculator needs a graphical session (X11 or Wayland)";
+    QTest::newRow("a platform whose plugin is missing")
+        << QStringList{"QT_QPA_PLATFORM=nosuchplatform"}
+        << "zentavo: cannot open a window: tried Qt platform \"nosuchplatform\" (its Qt plugin "
+           "is not installed); the calculator needs a graphical session (X11 or Wayland)";
     QTest::newRow("Wayland chosen, none there")
         << QStringList{"QT_QPA_PLATFORM=wayland"}
         << "zentavo: cannot open a window: tried Wayland (no WAYLAND_DISPLAY); the calculator "
