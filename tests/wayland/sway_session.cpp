@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -62,6 +63,11 @@ SwaySession::SwaySession(const QStringList& programs) {
     for (const QString& program : programs) {
         const QString copy = root.filePath("bin/" + QFileInfo(program).fileName());
         QFile::copy(program, copy);
+    }
+    const QRegularExpressionMatch suppressions =
+        QRegularExpression("suppressions=([^:]*)").match(qEnvironmentVariable("LSAN_OPTIONS"));
+    if (suppressions.hasMatch()) {
+        QFile::copy(suppressions.captured(1), root.filePath("lsan.supp"));
     }
     for (const char* folder : {"runtime", "config", "home"}) {
         root.mkpath(folder);
@@ -131,6 +137,14 @@ void SwaySession::setUp(QProcess& process, const QString& program, const QString
         env.insert("SWAYSOCK", swaySocket_);
     }
     env.insert("LANG", "C.UTF-8");
+    // A sanitizer build's options, with its suppressions where the session's user reads them.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (qEnvironmentVariableIsSet(name)) {
+            env.insert(name, qEnvironmentVariable(name).replace(
+                                 QRegularExpression("suppressions=[^:]*"),
+                                 "suppressions=" + QDir(root_.path()).filePath("lsan.supp")));
+        }
+    }
     for (const QString& variable : variables) {
         const QString name = variable.section(u'=', 0, 0);
         const QString value = variable.section(u'=', 1);
