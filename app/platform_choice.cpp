@@ -1,12 +1,11 @@
 #include "platform_choice.h"
 
-#include <algorithm>
-
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace zentavo::app {
 namespace {

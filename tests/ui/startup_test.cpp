@@ -6,16 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <optional>
 
-#include <QLockFile>
-#include <memory>
 #include "forward_channel.h"
 #include "forward_listener.h"
 #include "instance_lock.h"

@@ -4,13 +4,12 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "frame_placement.h"
 #include "options_design.h"
 #include "preferences.h"
 #include "window_geometry.h"
-
-#include <utility>
 
 namespace zentavo::ui {
 namespace {
