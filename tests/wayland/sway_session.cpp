@@ -65,9 +65,9 @@ SwaySession::SwaySession(const QStringList& programs) {
         QFile::copy(program, copy);
     }
     const QRegularExpressionMatch suppressions =
-        QRegularExpression("suppressions=([^:]*)").match(qEnvironmentVariable("LSAN_OPTIONS"));
+        QRegularExpression("(^|:)suppressions=([^:]*)").match(qEnvironmentVariable("LSAN_OPTIONS"));
     if (suppressions.hasMatch()) {
-        QFile::copy(suppressions.captured(1), root.filePath("lsan.supp"));
+        QFile::copy(suppressions.captured(2), root.filePath("lsan.supp"));
     }
     for (const char* folder : {"runtime", "config", "home"}) {
         root.mkpath(folder);
@@ -141,8 +141,8 @@ void SwaySession::setUp(QProcess& process, const QString& program, const QString
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (qEnvironmentVariableIsSet(name)) {
             env.insert(name, qEnvironmentVariable(name).replace(
-                                 QRegularExpression("suppressions=[^:]*"),
-                                 "suppressions=" + QDir(root_.path()).filePath("lsan.supp")));
+                                 QRegularExpression("(^|:)suppressions=[^:]*"),
+                                 "\\1suppressions=" + QDir(root_.path()).filePath("lsan.supp")));
         }
     }
     for (const QString& variable : variables) {

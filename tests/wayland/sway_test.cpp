@@ -129,10 +129,11 @@ void SwayTest::windowAppearsAndKeepsThePlacement() {
         }
     }
     QVERIFY(calculator_.state() == QProcess::NotRunning || calculator_.waitForFinished(10000));
-    QCOMPARE(calculator_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(calculator_.exitCode(), 0);
     // No word about the X11 display that is gone: the calculator is where it should be.
-    QCOMPARE(calculator_.readAllStandardError(), QByteArray());
+    const QByteArray said = calculator_.readAllStandardError();
+    QVERIFY2(calculator_.exitStatus() == QProcess::NormalExit, said.constData());
+    QCOMPARE(calculator_.exitCode(), 0);
+    QCOMPARE(said, QByteArray());
     QFile settings(sway_->settingsFile());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), QByteArray(kStoredPlacement));
