@@ -10,8 +10,14 @@ namespace zentavo::app {
 // else, so that it needs no display and answers while another calculator runs.
 std::optional<std::string> HelpOrVersionText(int argc, const char* const* argv);
 
-// One line on each argument that the calculator does not use. Meant for the arguments that
-// QApplication leaves once it has taken its own (-platform, -style, -display, ...).
-std::string IgnoredArguments(int argc, const char* const* argv);
+// One line on each argument that is neither the calculator's nor one of Qt's own options
+// (-platform, -style, -display, ... with their values); empty when there is none. Asked
+// before the lock and the display, so that a mistyped option is reported whether or not
+// another calculator runs.
+std::string UnknownArguments(int argc, const char* const* argv);
+
+// The value of the last -platform option, which Qt takes over QT_QPA_PLATFORM; nothing when
+// there is none.
+std::optional<std::string> PlatformArgument(int argc, const char* const* argv);
 
 }  // namespace zentavo::app

@@ -61,6 +61,14 @@ bool TakeOverUnreadable(QLockFile& lock, const QString& path) {
     return lock.removeStaleLockFile() && lock.tryLock(0);
 }
 
+std::unique_ptr<QLockFile> NewLock(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    // A lock is stale only when the process that took it is gone, never by its age: the
+    // calculator may run for days.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
 }  // namespace
 
 QString InstanceLockPath() {
@@ -76,19 +84,26 @@ QString InstanceLockPath() {
 }
 
 std::unique_ptr<QLockFile> ClaimSoleInstance(const QString& path) {
-    auto lock = std::make_unique<QLockFile>(path);
+    auto lock = NewLock(path);
     if (path.isEmpty() || !ClearForeign(path)) {
         return lock;
     }
-    // A lock is stale only when the process that took it is gone, never by its age: the
-    // calculator may run for days.
-    lock->setStaleLockTime(0);
     if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError) {
         return lock;
     }
     // Checked once unguarded, so that the common case, a live calculator's lock, makes no
     // removal guard.
     if (OwnerUnreadable(path) && TakeOverUnreadable(*lock, path)) {
+        return lock;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QLockFile> TakeOverLock(const QString& path) {
+    auto lock = NewLock(path);
+    QLockFile removal(path + QStringLiteral(".rmlock"));
+    // QLockFile removes a lock only when no process holds it open (flock).
+    if (removal.tryLock(0) && lock->removeStaleLockFile() && lock->tryLock(0)) {
         return lock;
     }
     return nullptr;

@@ -21,4 +21,12 @@ QString InstanceLockPath();
 // may not be written), the calculator runs without one rather than not at all.
 std::unique_ptr<QLockFile> ClaimSoleInstance(const QString& path = InstanceLockPath());
 
+// Takes the lock at `path` from its holder, which is known to be no calculator of the user's
+// (it does not answer on the forward channel): a process whose number a calculator that
+// did not end cleanly left behind, now another program's or another user's. Only a lock
+// that no live process holds open is taken: a calculator holds its lock open from the start,
+// so one that is only slow to answer keeps it. Guarded as QLockFile guards its own removal of
+// stale locks, so that of two starts at once only one takes it. Nothing when it stays.
+std::unique_ptr<QLockFile> TakeOverLock(const QString& path);
+
 }  // namespace zentavo::app

@@ -4,42 +4,63 @@
 #include <cstdio>
 
 #include "calculator_window.h"
+#include "come_forward.h"
 #include "command_line.h"
-#include "forward_request.h"
+#include "forward_channel.h"
+#include "forward_listener.h"
 #include "instance_lock.h"
+#include "launch_tokens.h"
 #include "outside_requests.h"
 #include "platform_choice.h"
+#include "platform_start.h"
+#include "sole_instance.h"
 
 int main(int argc, char* argv[]) {
+    using namespace zentavo::app;
     // --help and --version answer before anything else: without a display, and while
-    // another calculator runs.
-    if (const auto answer = zentavo::app::HelpOrVersionText(argc, argv)) {
+    // another calculator runs. So is a mistyped argument reported, before any window or
+    // request to another calculator.
+    if (const auto answer = HelpOrVersionText(argc, argv)) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
-    zentavo::app::PreferX11OnWayland();
-    // Caught before the lock is taken: a second start that finds the lock asks its holder to
-    // come forward by a signal whose default action would end the holder.
-    zentavo::app::CatchOutsideRequests();
-    // A second calculator asks the first to come forward and ends at once, before it shows
-    // or reads anything.
-    const QString lockPath = zentavo::app::InstanceLockPath();
-    const auto lock = zentavo::app::ClaimSoleInstance(lockPath);
-    if (!lock) {
-        zentavo::app::AskHolderForward(lockPath);
+    if (const std::string unknown = UnknownArguments(argc, argv); !unknown.empty()) {
+        std::fputs(unknown.c_str(), stderr);
+        return 2;
+    }
+    const QString platforms = ChoosePlatform(PlatformArgument(argc, argv));
+    CatchOutsideRequests();
+    // A second calculator hands its launch tokens to the first and ends at once, before it
+    // shows or reads anything.
+    const QString lockPath = InstanceLockPath();
+    const Claim claim = ClaimOrHandOver(lockPath, LaunchTokens::FromEnvironment());
+    if (claim.handedOver) {
         return 0;
     }
-    QApplication app(argc, argv);
-    // QApplication has taken Qt's own arguments out of argv; the rest mean nothing here.
-    std::fputs(zentavo::app::IgnoredArguments(argc, argv).c_str(), stderr);
+    if (claim.holderSilent) {
+        std::fputs("zentavo: another calculator holds the lock but does not answer\n", stderr);
+        return 1;
+    }
+    // Listening from now on: a second start that comes while this one is still starting waits
+    // in the socket rather than finding no one.
+    ForwardListener listener(ForwardSocketPath(lockPath));
+    std::unique_ptr<QApplication> app;
+    {
+        const PlatformStart start(platforms, [&] {
+            listener.close();
+            claim.lock->unlock();
+        });
+        app = std::make_unique<QApplication>(argc, argv);
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral("com.brovane.Zentavo"));
     // The class of the window's X11 WM_CLASS, which the desktop entry's StartupWMClass
     // names: set here rather than left to the executable's file name. The settings store
     // names its folder and file itself, and the lock was named before this.
     QCoreApplication::setApplicationName(QStringLiteral("Zentavo"));
     zentavo::ui::CalculatorWindow calc;
-    const zentavo::app::OutsideRequests requests(app, calc);
+    const OutsideRequests requests(*app, calc);
+    listener.answer([&calc](const LaunchTokens& tokens) { ComeForward(calc, tokens); });
     calc.show();
-    app.exec();
+    app->exec();
     return 0;
 }

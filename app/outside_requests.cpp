@@ -2,38 +2,17 @@
 
 #include <csignal>
 
-#include "forward_request.h"
-
 namespace zentavo::app {
 
 bool CatchOutsideRequests() {
-    if (SignalPipe::catchSignals({SIGTERM, SIGHUP, kComeForward})) {
-        return true;
-    }
-    // Without the pipe, a second start's request to come forward must at least not end this
-    // calculator, which is what its default action would do.
-    std::signal(kComeForward, SIG_IGN);
-    return false;
+    return SignalPipe::catchSignals({SIGTERM, SIGHUP});
 }
 
 OutsideRequests::OutsideRequests(QGuiApplication& app, QWidget& window)
-    : pipe_([&window](int number) {
-          if (number == kComeForward) {
-              BringForward(window);
-          } else {
-              window.close();
-          }
-      }) {
+    : pipe_([&window](int) { window.close(); }) {
     // At logout the desktop may end the program without a close; this is the moment to save.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window] { window.close(); });
-}
-
-void BringForward(QWidget& window) {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.activateWindow();
 }
 
 }  // namespace zentavo::app

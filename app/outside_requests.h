@@ -8,15 +8,15 @@
 namespace zentavo::app {
 
 // The signals the calculator answers; caught from the start of the program on. False when
-// they cannot be: SIGTERM and SIGHUP then end it as they do any program, and the request to
-// come forward is ignored.
+// they cannot be: SIGTERM and SIGHUP then end it as they do any program.
 bool CatchOutsideRequests();
 
 // Answers, for as long as it lives, what the world outside asks of the running calculator.
 // SIGTERM, SIGHUP and the desktop's request to save before the session ends close the
 // window as its close box does, by the window's own closing rules (the placement is saved
 // unless the user chose a fixed start), after which the program ends as usual, with status
-// 0 and its lock let go. kComeForward, from a second start, brings the window forward.
+// 0 and its lock let go. (A second start's request to come forward comes over the forward
+// channel, forward_listener.h.)
 class OutsideRequests {
   public:
     OutsideRequests(QGuiApplication& app, QWidget& window);
@@ -24,9 +24,5 @@ class OutsideRequests {
   private:
     SignalPipe pipe_;
 };
-
-// Un-minimises the window, raises it and activates it, as far as the window manager lets a
-// program do so.
-void BringForward(QWidget& window);
 
 }  // namespace zentavo::app

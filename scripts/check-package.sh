@@ -54,6 +54,14 @@ copyright=/usr/share/doc/zentavo/copyright
 check "copyright file in Debian's machine-readable format" grep -qx \
     'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
 check "copyright file with the MIT (Expat) licence" grep -qx 'License: Expat' "$copyright"
+check "Qt's Wayland platform, for a Wayland session without X11" \
+    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
+no_display() {  # with no display at all: one line, status 1, no abort
+    local status=0 err
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/zentavo 2>&1) || status=$?
+    [[ $status -eq 1 && $err == "zentavo: cannot open a window: "* && $err != *$'\n'* ]]
+}
+check "without a display the calculator says why and ends with status 1" no_display
 # The calculator starts and keeps running until it is stopped.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/zentavo > /dev/null 2>&1 || status=$?

@@ -5,13 +5,15 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkgconf
-    qt6-base-dev qt6-svg-dev
+    qt6-base-dev qt6-svg-dev qt6-wayland
+    libwayland-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream appstream-util groff-base
     clang libclang-rt-14-dev
     dpkg-dev libxcb1-dev xvfb openbox
     xdotool dbus-daemon python3-pyatspi at-spi2-core
+    sway grim wtype xwayland
     time
 )
 

@@ -59,8 +59,12 @@ MarginRatios Preferences::placement() const {
 
 void StoreOptionChoices(Store& store, const OptionChoices& choices) {
     store.write(kClock, CheckStateText(choices.clockShown));
-    store.write(kOnTop, CheckStateText(choices.onTop));
-    store.write(kPosition, BooleanText(choices.savePlacementOnExit));
+    if (choices.onTop) {
+        store.write(kOnTop, CheckStateText(*choices.onTop));
+    }
+    if (choices.savePlacementOnExit) {
+        store.write(kPosition, BooleanText(*choices.savePlacementOnExit));
+    }
 }
 
 WriteResult StoreDegreesMode(Store& store, bool degrees) {

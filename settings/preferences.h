@@ -50,11 +50,12 @@ class Preferences {
     std::string top_;
 };
 
-// What OK of the Options dialog stores, in this order: "clock", "OnTop", "Position".
+// What OK of the Options dialog stores, in this order: "clock", "OnTop", "Position"; a choice
+// the platform does not offer is left as it is stored.
 struct OptionChoices {
     bool clockShown;
-    bool onTop;
-    bool savePlacementOnExit;
+    std::optional<bool> onTop;
+    std::optional<bool> savePlacementOnExit;
 };
 void StoreOptionChoices(Store& store, const OptionChoices& choices);
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
+#include <utility>
 
 #include "calc_menus.h"
 #include "clipboard_numbers.h"
@@ -62,9 +63,10 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(settings::Store& store)
+CalculatorWindow::CalculatorWindow(settings::Store& store, PlatformAbilities abilities)
     : QWidget(nullptr, kWindowFlags),
       store_(store),
+      abilities_(std::move(abilities)),
       messages_(*this),
       settings_(store),
       display_(*this),
@@ -104,8 +106,12 @@ void CalculatorWindow::load() {
     showClock(preferences.clockShown());
     // The stored ratios depend on the size of the outer frame; worked out again once it is
     // known, or every start would creep a little further from where the window was closed.
-    new FramePlacement(*this, [this] { restorePlacement(); });
-    SetTopMost(*this, preferences.calculatorOnTop() ? 1 : 0);
+    if (abilities_.placesWindows()) {
+        new FramePlacement(*this, [this] { restorePlacement(); });
+    }
+    if (abilities_.keepsOnTop()) {
+        SetTopMost(*this, preferences.calculatorOnTop() ? 1 : 0);
+    }
     engine_.load();
     refresh();
     // The first control of the tab order has the focus when the window opens.
@@ -123,6 +129,9 @@ void CalculatorWindow::showClock(bool show) {
 }
 
 void CalculatorWindow::savePlacement() const {
+    if (!abilities_.placesWindows()) {
+        return;
+    }
     settings::StorePlacement(store_,
                              settings::PlacementRatios(OuterFrameTwips(*this), ScreenSizeTwips()));
 }
@@ -269,11 +278,13 @@ void CalculatorWindow::showAboutBox() {
 
 // The dialog stores what the user chose; the window puts it into effect.
 void CalculatorWindow::showOptionsDialog() {
-    OptionsDialog dialog(*this, store_);
+    OptionsDialog dialog(*this, store_, abilities_);
     connect(&dialog, &OptionsDialog::setNowPressed, this, &CalculatorWindow::savePlacement);
     connect(&dialog, &OptionsDialog::choicesAccepted, this, [this](bool clockShown, bool onTop) {
         showClock(clockShown);
-        SetTopMost(*this, onTop ? 1 : 0);
+        if (abilities_.keepsOnTop()) {
+            SetTopMost(*this, onTop ? 1 : 0);
+        }
     });
     dialog.exec();
 }

@@ -9,6 +9,7 @@
 #include "calc_engine.h"
 #include "key_pad.h"
 #include "message_box_sink.h"
+#include "platform_abilities.h"
 #include "screen_reader.h"
 #include "settings_store.h"
 #include "stored_settings.h"
@@ -28,14 +29,19 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Loads the window: restores the preferences kept in `store`, but does not show it.
-    explicit CalculatorWindow(settings::Store& store = settings::TheUserStore());
+    // Loads the window: restores the preferences kept in `store`, but does not show it. What
+    // the platform cannot do (place the window, keep it on top) is neither done nor stored.
+    explicit CalculatorWindow(settings::Store& store = settings::TheUserStore(),
+                              PlatformAbilities abilities = RunningPlatformAbilities());
+    explicit CalculatorWindow(PlatformAbilities abilities)
+        : CalculatorWindow(settings::TheUserStore(), std::move(abilities)) {}
     ~CalculatorWindow() override;
 
     // The clock line in place of level 7 and its label (true), or the reverse (false).
     void showClock(bool show);
 
-    // Writes the window's present position as the stored placement.
+    // Writes the window's present position as the stored placement, where the platform lets
+    // the window know its position; elsewhere the stored placement stays as it is.
     void savePlacement() const;
 
     const CalcEngine& engine() const { return engine_; }
@@ -66,6 +72,7 @@ class CalculatorWindow : public QWidget {
     void applyTabOrder();
 
     settings::Store& store_;
+    const PlatformAbilities abilities_;
     MessageBoxSink messages_;
     settings::StoredSettings settings_;
     CalcDisplay display_;

@@ -15,16 +15,19 @@
 #include "conversions.h"
 #include "dialogs/options_design.h"
 #include "dialogs/options_dialog.h"
+#include "platform_abilities.h"
 #include "stored_values.h"
 #include "twips.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
+using zentavo::ui::AbilitiesOf;
 using zentavo::ui::CalculatorWindow;
 using zentavo::ui::kOptionsDesign;
 using zentavo::ui::kTwipsPerPixel;
 using zentavo::ui::OptionsDialog;
 using zentavo::ui::Pixels;
+using zentavo::ui::PlatformAbilities;
 using zentavo::ui::ToPixels;
 using zentavo::ui::TwipsRect;
 using namespace zentavo::testing;
@@ -104,6 +107,11 @@ class OptionsDialogTest : public QObject {
     void centredOverTheCalculator();
     void opensModalAndAfreshEachTime();
     void optionsKeyOpensIt();
+    void abilitiesOfEachPlatform_data();
+    void abilitiesOfEachPlatform();
+    void whatThePlatformCannotDoIsDisabledAndKept_data();
+    void whatThePlatformCannotDoIsDisabledAndKept();
+    void storedPlacementIsNeitherUsedNorWrittenWhereWindowsCannotBePlaced();
 
   private:
     UiFixture fixture_;
@@ -501,6 +509,90 @@ void OptionsDialogTest::optionsKeyOpensIt() {
                                Click(dialog, {"Command3"});
                            });
     QVERIFY(run.opened && !run.leftOpen);
+}
+
+void OptionsDialogTest::abilitiesOfEachPlatform_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("places");
+    QTest::addColumn<bool>("onTop");
+    QTest::newRow("X11") << "xcb" << true << true;
+    QTest::newRow("Wayland") << "wayland" << false << false;
+    QTest::newRow("Wayland through EGL") << "wayland-egl" << false << false;
+    QTest::newRow("the tests' offscreen platform") << "offscreen" << true << true;
+}
+
+void OptionsDialogTest::abilitiesOfEachPlatform() {
+    QFETCH(QString, platform);
+    const PlatformAbilities abilities = AbilitiesOf(platform);
+    QTEST(abilities.placesWindows(), "places");
+    QTEST(abilities.keepsOnTop(), "onTop");
+}
+
+// On a platform that can neither place the calculator nor keep it on top, the dialog shows
+// the stored states, disabled and saying why, and OK stores only what the user could change;
+// Set Now stores nothing there. The stored values stay for an X11 session.
+void OptionsDialogTest::whatThePlatformCannotDoIsDisabledAndKept_data() {
+    QTest::addColumn<Stored>("stored");
+    QTest::newRow("on top, saved on exit")
+        << Stored{{"OnTop", "1"}, {"Position", "True"}, {"Left", "0.5"}, {"Top", "0.25"}};
+    QTest::newRow("not on top, always the same")
+        << Stored{{"OnTop", "0"}, {"Position", "False"}, {"Left", "2"}, {"Top", "0"}};
+    QTest::newRow("nothing stored") << Stored{};
+}
+
+void OptionsDialogTest::whatThePlatformCannotDoIsDisabledAndKept() {
+    QFETCH(Stored, stored);
+    Store(stored);
+    CalculatorWindow calc(AbilitiesOf(u"wayland"));
+    calc.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calc));
+    const ModalRun run = fixture_.whileOpen(
+        [&] { PressOptions(calc); },
+        [&](QDialog& dialog) {
+            const auto& onTop = Find<QCheckBox>(dialog, "chkOnTop");
+            QVERIFY(!onTop.isEnabled());
+            QVERIFY(onTop.toolTip().contains("Wayland"));
+            QCOMPARE(onTop.isChecked(), stored.value("OnTop") == "1");
+            QCOMPARE(dialog.focusWidget(), &Find<QWidget>(dialog, "chkClock"));
+            for (const QString& name :
+                 QStringList{"frame", "optbuttStartPos(0)", "optbuttStartPos(1)", "cmdSetNow"}) {
+                const QWidget& control = Find<QWidget>(dialog, name);
+                QVERIFY2(!control.isEnabled(), qPrintable(name));
+                QVERIFY2(control.toolTip().contains("Wayland"), qPrintable(name));
+            }
+            QVERIFY(Find<QWidget>(dialog, "chkClock").isEnabled());
+            // What a Set Now would ask the calculator for, were it pressed.
+            emit qobject_cast<OptionsDialog*>(&dialog)->setNowPressed();
+            Click(dialog, {"chkClock", "cmdOk"});
+        });
+    QVERIFY(run.opened && !run.leftOpen);
+    QCOMPARE(Read("clock"), "1");
+    Stored expected = stored;
+    expected.insert("clock", "1");
+    QCOMPARE(StoredNow(), expected);
+    QVERIFY(!TopMost(calc));
+    calc.close();
+    QCOMPARE(StoredNow(), expected);
+}
+
+// Where the platform does not tell a window's position, the stored ratios are not applied
+// and the position the platform reports is not stored over them.
+void OptionsDialogTest::storedPlacementIsNeitherUsedNorWrittenWhereWindowsCannotBePlaced() {
+    const auto openedAt = [](const Stored& stored) {
+        Store(stored);
+        CalculatorWindow calc(AbilitiesOf(u"wayland"));
+        calc.show();
+        QTest::qWait(100);
+        const QPoint at = calc.pos();
+        calc.savePlacement();
+        calc.close();
+        return at;
+    };
+    const Stored stored{{"Left", "3"}, {"Top", "1.5"}, {"Position", "True"}};
+    const QPoint unplaced = openedAt({});
+    QCOMPARE(StoredNow(), Stored{});
+    QCOMPARE(openedAt(stored), unplaced);
+    QCOMPARE(StoredNow(), stored);
 }
 
 QTEST_MAIN(OptionsDialogTest)

@@ -54,16 +54,50 @@ void AskToMinimise(xcb_connection_t* x, xcb_window_t window) {
                       window, Atom(x, "WM_CHANGE_STATE"), kIconicState);
 }
 
+// The X server's time now, as a launcher puts it in a startup id: the time of a property
+// change on a window of our own.
+uint32_t ServerTime(xcb_connection_t* x) {
+    const xcb_window_t window = xcb_generate_id(x);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, window, Root(x), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_property(x, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(x);
+    uint32_t time = 0;
+    while (time == 0) {
+        const auto event = Owned(xcb_wait_for_event(x));
+        if (!event) {
+            break;
+        }
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            time = reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->time;
+        }
+    }
+    xcb_destroy_window(x, window);
+    return time;
+}
+
 }  // namespace
 
 class BringForwardTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void secondStartBringsTheMinimisedCalculatorBack_data();
     void secondStartBringsTheMinimisedCalculatorBack();
 };
 
+// From a terminal, with no token; from a launcher, with the startup id whose time the
+// calculator asks to be activated at (_NET_ACTIVE_WINDOW).
+void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack_data() {
+    QTest::addColumn<bool>("startupId");
+    QTest::newRow("no startup id") << false;
+    QTest::newRow("a launcher's startup id") << true;
+}
+
 void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack() {
+    QFETCH(bool, startupId);
     XServer server;
     const QString display = server.display();
     QVERIFY2(!display.isEmpty(), "Xvfb did not start");
@@ -103,6 +137,10 @@ void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack() {
     QTRY_COMPARE_WITH_TIMEOUT(Property32(x.get(), window, wmState), kIconicState, 10000);
 
     QProcess second;
+    if (startupId) {
+        env.insert("DESKTOP_STARTUP_ID",
+                   QStringLiteral("launcher-42-host-zentavo-0_TIME%1").arg(ServerTime(x.get())));
+    }
     second.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();

@@ -6,7 +6,6 @@
 #include <csignal>
 
 #include "calculator_window.h"
-#include "forward_request.h"
 #include "outside_requests.h"
 #include "stored_values.h"
 #include "ui_fixture.h"
@@ -27,7 +26,6 @@ class OutsideRequestsTest : public QObject {
     void endOfTheSessionClosesLikeTheCloseBox();
     void terminationClosesLikeTheCloseBox();
     void terminationClosesTheOpenDialogToo();
-    void requestToComeForwardUnminimises();
 
   private:
     UiFixture fixture_;
@@ -79,16 +77,6 @@ void OutsideRequestsTest::terminationClosesTheOpenDialogToo() {
     QVERIFY(run.opened && !run.leftOpen);
     QVERIFY(!calc.isVisible());
     QVERIFY(Read("Left") && Read("Top"));
-}
-
-void OutsideRequestsTest::requestToComeForwardUnminimises() {
-    CalculatorWindow calc;
-    const zentavo::app::OutsideRequests requests(*qApp, calc);
-    calc.showMinimized();
-    QTRY_VERIFY(calc.isMinimized());
-    std::raise(zentavo::app::kComeForward);
-    QTRY_VERIFY(!calc.isMinimized());
-    QVERIFY(calc.isVisible());
 }
 
 QTEST_MAIN(OutsideRequestsTest)

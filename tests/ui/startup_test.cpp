@@ -7,13 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <optional>
 
+#include "forward_channel.h"
+#include "forward_listener.h"
 #include "instance_lock.h"
 #include "platform_choice.h"
 
@@ -64,7 +69,8 @@ bool WaitForLock(const QString& lockFile, qint64 pid) {
 }
 
 QStringList Contents(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                               QDir::System);
 }
 
 // A file as a run that ended a while ago left it.
@@ -136,6 +142,8 @@ class StartupTest : public QObject {
   private slots:
     void secondStartEndsAtOnce();
     void lockOfACrashedRunDoesNotBlock();
+    void holderThatIsNoCalculatorIsTakenOver_data();
+    void holderThatIsNoCalculatorIsTakenOver();
     void noLockToBeHadDoesNotBlock();
     void unreadableLockIsTakenOver_data();
     void unreadableLockIsTakenOver();
@@ -147,12 +155,14 @@ class StartupTest : public QObject {
     void signalsCloseLikeTheCloseBox_data();
     void signalsCloseLikeTheCloseBox();
     void leftoversOfACutWriteAreRemovedAtStart();
-    void waylandSessionsRunOnX11_data();
-    void waylandSessionsRunOnX11();
+    void platformChoice_data();
+    void platformChoice();
+    void noPlatformEndsWithOneLine_data();
+    void noPlatformEndsWithOneLine();
     void helpAndVersionNeedNoDisplayNorLock_data();
     void helpAndVersionNeedNoDisplayNorLock();
-    void otherArgumentsAreReportedAndIgnored_data();
-    void otherArgumentsAreReportedAndIgnored();
+    void otherArgumentsStopTheStart_data();
+    void otherArgumentsStopTheStart();
 };
 
 void StartupTest::secondStartEndsAtOnce() {
@@ -200,6 +210,58 @@ void StartupTest::lockOfACrashedRunDoesNotBlock() {
     QVERIFY(next.process().waitForStarted());
     QVERIFY(WaitForLock(lockFile, next.process().processId()));
     QVERIFY(!next.process().waitForFinished(300));
+}
+
+// What a lock left by a calculator that did not end cleanly looks like once its process
+// number has passed to another program: a process that is alive but is no calculator of the
+// user's. The start takes the lock over, and the stand-in is left alone: the request to come
+// forward goes over the forward socket, where no stand-in answers.
+void StartupTest::holderThatIsNoCalculatorIsTakenOver_data() {
+    QTest::addColumn<QString>("name");  // of the stand-in's executable
+    QTest::addColumn<bool>("otherUser");
+    QTest::newRow("another user's process") << "sleep" << true;
+    QTest::newRow("another user's program named zentavo") << "zentavo" << true;
+    QTest::newRow("a program of this user named zentavo") << "zentavo" << false;
+    QTest::newRow("another program of this user") << "sleep" << false;
+}
+
+void StartupTest::holderThatIsNoCalculatorIsTakenOver() {
+    QFETCH(QString, name);
+    QFETCH(bool, otherUser);
+    if (otherUser && ::geteuid() != 0) {
+        QSKIP("needs root to run a program as another user");
+    }
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    // Another user must reach the program.
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::ExeOther));
+    const QString program = folder.filePath(name);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    QProcess standIn;
+    if (otherUser) {
+        standIn.setChildProcessModifier([] {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                ::_exit(3);
+            }
+        });
+    }
+    standIn.start(program, {"30"});
+    QVERIFY(standIn.waitForStarted());
+    const QString lockFile = runtime.filePath("zentavo.lock");
+    PutOldFile(lockFile, QByteArray::number(standIn.processId()) + "\nzentavo\n" +
+                             QSysInfo::machineHostName().toUtf8() + "\n");
+
+    Calculator calculator(config.path(), runtime.path());
+    calculator.process().start();
+    QVERIFY(calculator.process().waitForStarted());
+    QVERIFY(WaitForLock(lockFile, calculator.process().processId()));
+    QVERIFY(!calculator.process().waitForFinished(300));
+    QCOMPARE(standIn.state(), QProcess::Running);
+    standIn.kill();
+    standIn.waitForFinished();
 }
 
 void StartupTest::noLockToBeHadDoesNotBlock() {
@@ -443,60 +505,125 @@ void StartupTest::leftoversOfACutWriteAreRemovedAtStart() {
     QVERIFY(!calculator.process().waitForFinished(100));
 }
 
-void StartupTest::waylandSessionsRunOnX11_data() {
-    QTest::addColumn<QString>("chosen");
+// X11 first on a Wayland session that has it, Wayland after it; the user's choice stands.
+void StartupTest::platformChoice_data() {
+    QTest::addColumn<QString>("chosen");    // QT_QPA_PLATFORM before
+    QTest::addColumn<QString>("argument");  // -platform's value, "" for none
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<QString>("sessionType");
     QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("platform");
-    QTest::newRow("Wayland with XWayland") << ""
+    QTest::addColumn<QString>("tried");     // what Qt will try
+    QTest::addColumn<QString>("variable");  // QT_QPA_PLATFORM after
+    QTest::newRow("Wayland with Xwayland") << ""
+                                           << ""
                                            << "wayland-0"
                                            << "wayland"
                                            << ":0"
-                                           << "xcb";
+                                           << "xcb;wayland"
+                                           << "xcb;wayland";
     QTest::newRow("Wayland session type only") << ""
+                                               << ""
                                                << ""
                                                << "wayland"
                                                << ":1"
-                                               << "xcb";
+                                               << "xcb;wayland"
+                                               << "xcb;wayland";
     QTest::newRow("Wayland without X11") << ""
+                                         << ""
                                          << "wayland-0"
                                          << "wayland"
                                          << ""
-                                         << "";
+                                         << "wayland"
+                                         << "wayland";
     QTest::newRow("the user's choice stands") << "wayland"
+                                              << ""
                                               << "wayland-0"
                                               << "wayland"
                                               << ":0"
+                                              << "wayland"
                                               << "wayland";
+    QTest::newRow("-platform stands over all") << "wayland"
+                                               << "xcb"
+                                               << "wayland-0"
+                                               << "wayland"
+                                               << ":0"
+                                               << "xcb"
+                                               << "wayland";
     QTest::newRow("X11 session") << ""
+                                 << ""
                                  << ""
                                  << "x11"
                                  << ":0"
-                                 << "";
+                                 << "xcb"
+                                 << "xcb";
+    QTest::newRow("no session at all") << ""
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "xcb"
+                                       << "xcb";
 }
 
-void StartupTest::waylandSessionsRunOnX11() {
+void StartupTest::platformChoice() {
     QFETCH(QString, chosen);
+    QFETCH(QString, argument);
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, sessionType);
     QFETCH(QString, display);
-    const QList<const char*> names{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                                   "DISPLAY"};
-    QList<QByteArray> saved;
-    for (const char* name : names) {
-        saved << qgetenv(name);
+    const Variables variables({{"QT_QPA_PLATFORM", chosen},
+                               {"WAYLAND_DISPLAY", waylandDisplay},
+                               {"XDG_SESSION_TYPE", sessionType},
+                               {"DISPLAY", display}});
+    const QString tried = zentavo::app::ChoosePlatform(
+        argument.isEmpty() ? std::nullopt : std::optional(argument.toStdString()));
+    QTEST(tried, "tried");
+    QTEST(qEnvironmentVariable("QT_QPA_PLATFORM"), "variable");
+}
+
+// Where no platform on the list starts, Qt would abort (status 134, a core file) with a
+// message that blames the installation.
+void StartupTest::noPlatformEndsWithOneLine_data() {
+    QTest::addColumn<QStringList>("variables");  // NAME=value; every display variable else unset
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no display at all")
+        << QStringList{}
+        << "zentavo: cannot open a window: tried X11 (no DISPLAY); the "
+           "calculator needs a graphical session (X11 or Wayland)";
+    QTest::newRow("a dead X11 display and a dead Wayland one")
+        << QStringList{"DISPLAY=:77", "WAYLAND_DISPLAY=zentavo-test-none"}
+        << "zentavo: cannot open a window: tried X11 on :77, then Wayland on zentavo-test-none; "
+           "the calculator needs a graphical session (X11 or Wayland)";
+    QTest::newRow("a platform whose plugin is missing")
+        << QStringList{"QT_QPA_PLATFORM=nosuchplatform"}
+        << "zentavo: cannot open a window: tried Qt platform \"nosuchplatform\" (its Qt plugin "
+           "is not installed); the calculator needs a graphical session (X11 or Wayland)";
+    QTest::newRow("Wayland chosen, none there")
+        << QStringList{"QT_QPA_PLATFORM=wayland"}
+        << "zentavo: cannot open a window: tried Wayland (no WAYLAND_DISPLAY); the calculator "
+           "needs a graphical session (X11 or Wayland)";
+}
+
+void StartupTest::noPlatformEndsWithOneLine() {
+    QFETCH(QStringList, variables);
+    QFETCH(QString, line);
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    Calculator calculator(config.path(), runtime.path());
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"}) {
+        calculator.setVariable(name, QString());
     }
-    const QStringList values{chosen, waylandDisplay, sessionType, display};
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        qputenv(names[i], values[i].toLocal8Bit());
+    for (const QString& variable : variables) {
+        calculator.setVariable(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     }
-    zentavo::app::PreferX11OnWayland();
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        qputenv(names[i], saved[i]);
-    }
-    QTEST(platform, "platform");
+    calculator.process().start();
+    QVERIFY(calculator.process().waitForFinished(10000));
+    QCOMPARE(calculator.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calculator.process().exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(calculator.process().readAllStandardError()), line + u'\n');
+    // The lock and the forward socket went with it, and nothing was stored.
+    QCOMPARE(Contents(runtime.path()), QStringList());
+    QCOMPARE(Contents(config.path()), QStringList());
 }
 
 void StartupTest::helpAndVersionNeedNoDisplayNorLock_data() {
@@ -541,46 +668,80 @@ void StartupTest::helpAndVersionNeedNoDisplayNorLock() {
     QCOMPARE(Contents(config.path()), QStringList());
 }
 
-void StartupTest::otherArgumentsAreReportedAndIgnored_data() {
+// Reported before anything else, whether or not another calculator runs; Qt's own options
+// stay accepted.
+void StartupTest::otherArgumentsStopTheStart_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("ignored");
-    QTest::newRow("one") << QStringList{"--frobnicate"} << QStringList{"--frobnicate"};
-    QTest::newRow("several, in order")
-        << QStringList{"notes.txt", "-x", "--", "-"} << QStringList{"notes.txt", "-x", "--", "-"};
-    QTest::newRow("among Qt's own")
-        << QStringList{"-style",   "Fusion",        "stray", "-platform", "offscreen",
-                       "-reverse", "-qwindowtitle", "Other", "--last"}
-        << QStringList{"stray", "--last"};
-    QTest::newRow("Qt's own with two dashes")
-        << QStringList{"--style", "Fusion", "--platform", "offscreen", "-q"} << QStringList{"-q"};
+    QTest::addColumn<QStringList>("unknown");
+    QTest::addColumn<bool>("anotherRuns");
+    for (const bool another : {false, true}) {
+        const char* const when = another ? ", another calculator runs" : "";
+        QTest::addRow("one%s", when) << QStringList{"--bogus"} << QStringList{"--bogus"} << another;
+        QTest::addRow("several, in order%s", when)
+            << QStringList{"notes.txt", "-x", "--", "-"}
+            << QStringList{"notes.txt", "-x", "--", "-"} << another;
+        QTest::addRow("among Qt's own%s", when)
+            << QStringList{"-style",   "Fusion",        "stray", "-platform", "offscreen",
+                           "-reverse", "-qwindowtitle", "Other", "--last"}
+            << QStringList{"stray", "--last"} << another;
+        QTest::addRow("Qt's own with two dashes%s", when)
+            << QStringList{"--style", "Fusion", "--platform", "offscreen", "-q"}
+            << QStringList{"-q"} << another;
+        QTest::addRow("only Qt's own%s", when)
+            << QStringList{"-style=Fusion", "-platform", "offscreen", "-display", ":9",
+                           "-name",         "calc",      "--reverse"}
+            << QStringList{} << another;
+    }
 }
 
-void StartupTest::otherArgumentsAreReportedAndIgnored() {
+void StartupTest::otherArgumentsStopTheStart() {
     QFETCH(QStringList, arguments);
-    QFETCH(QStringList, ignored);
+    QFETCH(QStringList, unknown);
+    QFETCH(bool, anotherRuns);
     QTemporaryDir config;
     QTemporaryDir runtime;
+    const QString lockFile = runtime.filePath("zentavo.lock");
+    // Another calculator: its lock and its forward socket.
+    std::unique_ptr<QLockFile> another;
+    std::optional<zentavo::app::ForwardListener> listener;
+    if (anotherRuns) {
+        another = zentavo::app::ClaimSoleInstance(lockFile);
+        QVERIFY(another && another->isLocked());
+        listener.emplace(zentavo::app::ForwardSocketPath(lockFile));
+        QVERIFY(listener->listening());
+    }
     Calculator calculator(config.path(), runtime.path());
     calculator.process().setArguments(arguments);
     calculator.process().start();
-    QVERIFY(calculator.process().waitForStarted());
-
+    if (unknown.isEmpty()) {
+        // The calculator starts as usual, or hands over to the one that runs.
+        if (anotherRuns) {
+            QVERIFY(calculator.process().waitForFinished(5000));
+            QCOMPARE(calculator.process().exitCode(), 0);
+        } else {
+            QVERIFY(WaitForLock(lockFile, calculator.process().processId()));
+            QVERIFY(!calculator.process().waitForFinished(300));
+        }
+        QCOMPARE(ArgumentReports(calculator.process().readAllStandardError()), QStringList());
+        return;
+    }
+    QVERIFY(calculator.process().waitForFinished(5000));
+    QCOMPARE(calculator.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calculator.process().exitCode(), 2);
     QStringList expected;
-    for (const QString& argument : ignored) {
-        expected << QStringLiteral("zentavo: ignoring argument '%1'").arg(argument);
+    for (const QString& argument : unknown) {
+        expected
+            << QStringLiteral("zentavo: unknown argument '%1' (see zentavo --help)").arg(argument);
     }
-    QByteArray err;
-    QElapsedTimer clock;
-    clock.start();
-    while (ArgumentReports(err).size() < expected.size() && clock.elapsed() < 5000) {
-        QTest::qWait(25);
-        err += calculator.process().readAllStandardError();
+    QCOMPARE(ArgumentReports(calculator.process().readAllStandardError()), expected);
+    // Nothing was read, stored or locked, and the running one was left alone.
+    QCOMPARE(Contents(config.path()), QStringList());
+    if (anotherRuns) {
+        QVERIFY(another->isLocked());
+        QCOMPARE(Contents(runtime.path()), (QStringList{"zentavo.lock", "zentavo.socket"}));
+    } else {
+        QCOMPARE(Contents(runtime.path()), QStringList());
     }
-    QCOMPARE(ArgumentReports(err), expected);
-
-    // The calculator started as usual, and runs on.
-    QVERIFY(WaitForLock(runtime.filePath("zentavo.lock"), calculator.process().processId()));
-    QVERIFY(!calculator.process().waitForFinished(300));
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

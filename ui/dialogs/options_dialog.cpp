@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "frame_placement.h"
 #include "options_design.h"
@@ -28,8 +29,10 @@ QPushButton* MakeButton(QWidget& container, const ControlDesign& design) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(QWidget& calculator, settings::Store& store)
+OptionsDialog::OptionsDialog(QWidget& calculator, settings::Store& store,
+                             PlatformAbilities abilities)
     : FixedDialog(&calculator, kWindowFlags, kOptionsDesign.widthTwips, kOptionsDesign.heightTwips),
+      abilities_(std::move(abilities)),
       onTopBox_(MakeControl<QCheckBox>(*this, kOptionsDesign.onTopBox)),
       clockBox_(MakeControl<QCheckBox>(*this, kOptionsDesign.clockBox)),
       startPositionFrame_(MakeControl<QGroupBox>(*this, kOptionsDesign.frame)),
@@ -53,7 +56,6 @@ OptionsDialog::OptionsDialog(QWidget& calculator, settings::Store& store)
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
-    onTopBox_->setFocus();
 
     // Set Now can be pressed exactly while "Always Same" is selected, however it came to be.
     connect(startPositionButtons_[1], &QRadioButton::toggled, setNowButton_,
@@ -62,6 +64,8 @@ OptionsDialog::OptionsDialog(QWidget& calculator, settings::Store& store)
     connect(okButton_, &QPushButton::clicked, this, &OptionsDialog::storeChoices);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     load(calculator);
+    disableWhatThePlatformCannotDo();
+    (onTopBox_->isEnabled() ? onTopBox_ : clockBox_)->setFocus();
 }
 
 // Each step stands alone: a value that is missing or does not convert leaves its control
@@ -74,6 +78,22 @@ void OptionsDialog::load(const QWidget& calculator) {
     clockBox_->setChecked(preferences.clockBoxChecked());
     // Clearing "Save on exit" leaves "Always Same" as the one choice.
     startPositionButtons_[preferences.savePlacementOnExit() ? 0 : 1]->setChecked(true);
+}
+
+// The controls keep showing the stored values, which stay for a platform that can use them.
+void OptionsDialog::disableWhatThePlatformCannotDo() {
+    if (!abilities_.keepsOnTop()) {
+        onTopBox_->setEnabled(false);
+        onTopBox_->setToolTip(abilities_.whyNoOnTop);
+    }
+    if (!abilities_.placesWindows()) {
+        startPositionFrame_->setEnabled(false);
+        for (QWidget* control :
+             std::array<QWidget*, 4>{startPositionFrame_, startPositionButtons_[0],
+                                     startPositionButtons_[1], setNowButton_}) {
+            control->setToolTip(abilities_.whyNoPlacement);
+        }
+    }
 }
 
 // Centred on the calculator's outer frame even where that puts part of the dialog off the
@@ -91,7 +111,10 @@ void OptionsDialog::centreOver(const QWidget& calculator) {
 void OptionsDialog::storeChoices() {
     const bool clock = clockBox_->isChecked();
     const bool onTop = onTopBox_->isChecked();
-    settings::StoreOptionChoices(store_, {clock, onTop, startPositionButtons_[0]->isChecked()});
+    settings::StoreOptionChoices(
+        store_, {clock, abilities_.keepsOnTop() ? std::optional(onTop) : std::nullopt,
+                 abilities_.placesWindows() ? std::optional(startPositionButtons_[0]->isChecked())
+                                            : std::nullopt});
     emit choicesAccepted(clock, onTop);
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include "fixed_dialog.h"
+#include "platform_abilities.h"
 #include "settings_store.h"
 
 class QCheckBox;
@@ -19,8 +20,11 @@ class OptionsDialog : public FixedDialog {
     Q_OBJECT
 
   public:
-    // Loads the dialog centred over the calculator, its parent, but does not show it.
-    explicit OptionsDialog(QWidget& calculator, settings::Store& store = settings::TheUserStore());
+    // Loads the dialog centred over the calculator, its parent, but does not show it. The
+    // controls of what the platform cannot do are disabled, their reason in their tooltips,
+    // and OK leaves their stored values as they are.
+    explicit OptionsDialog(QWidget& calculator, settings::Store& store = settings::TheUserStore(),
+                           PlatformAbilities abilities = RunningPlatformAbilities());
 
   signals:
     // Set Now was pressed: the calculator's present position is to be stored at once, and
@@ -33,9 +37,11 @@ class OptionsDialog : public FixedDialog {
 
   private:
     void load(const QWidget& calculator);
+    void disableWhatThePlatformCannotDo();
     void centreOver(const QWidget& calculator);
     void storeChoices();
 
+    const PlatformAbilities abilities_;
     QCheckBox* onTopBox_;
     QCheckBox* clockBox_;
     QGroupBox* startPositionFrame_;

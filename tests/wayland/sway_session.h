@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace zentavo::testing {
+
+// A headless sway (wlroots) with no input devices, drawn by the pixman renderer and without
+// Xwayland, in a scratch folder of its own. Sway refuses to run as root: run as root, the
+// compositor and every program started through it run as the user `nobody`, and the programs
+// are copied where that user reaches them.
+class SwaySession {
+  public:
+    // The programs to copy into the session's folder, by the names they get there.
+    explicit SwaySession(const QStringList& programs);
+    ~SwaySession();
+    SwaySession(const SwaySession&) = delete;
+    SwaySession& operator=(const SwaySession&) = delete;
+
+    // Empty when sway runs; else why not.
+    QString whyNotRunning() const { return whyNot_; }
+
+    // A program of the session (a copied one by its name, or any on the PATH) set up to run as
+    // the session's user with its display, runtime and configuration folders; `variables` are
+    // NAME=value, NAME= removes one.
+    void setUp(QProcess& process, const QString& program, const QStringList& arguments = {},
+               const QStringList& variables = {}) const;
+    // Runs a program of the session to its end; its standard output.
+    QByteArray run(const QString& program, const QStringList& arguments = {},
+                   const QStringList& variables = {}) const;
+    // A sway command through swaymsg.
+    QByteArray swaymsg(const QStringList& arguments) const;
+
+    // The window of that app id in sway's tree, as get_tree gives it.
+    std::optional<QJsonObject> window(const QString& appId) const;
+
+    // The calculator's settings file, in the configuration folder of the session's user.
+    QString settingsFile() const;
+    // Makes a file the session's user can read and write.
+    void putFile(const QString& path, const QByteArray& contents) const;
+
+    QString runtimeDir() const;
+    // The full path of the compositor's socket, as WAYLAND_DISPLAY may give it.
+    QString waylandDisplay() const;
+
+  private:
+    QTemporaryDir root_;
+    QProcess sway_;
+    QString swaySocket_;
+    QString waylandName_;
+    QString whyNot_;
+};
+
+}  // namespace zentavo::testing
