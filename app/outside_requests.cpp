@@ -7,7 +7,7 @@
 namespace zentavo::app {
 
 bool CatchOutsideRequests() {
-    if (SignalPipe::catchSignals({SIGTERM, SIGHUP, kComeForward})) {
+    if (SignalPipe::catchSignals({SIGTERM, SIGHUP, SIGINT, kComeForward})) {
         return true;
     }
     // Without the pipe, a second start's request to come forward must at least not end this

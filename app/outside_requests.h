@@ -8,15 +8,16 @@
 namespace zentavo::app {
 
 // The signals the calculator answers; caught from the start of the program on. False when
-// they cannot be: SIGTERM and SIGHUP then end it as they do any program, and the request to
-// come forward is ignored.
+// they cannot be: SIGTERM, SIGHUP and SIGINT then end it as they do any program, and the
+// request to come forward is ignored.
 bool CatchOutsideRequests();
 
 // Answers, for as long as it lives, what the world outside asks of the running calculator.
-// SIGTERM, SIGHUP and the desktop's request to save before the session ends close the
-// window as its close box does, by the window's own closing rules (the placement is saved
-// unless the user chose a fixed start), after which the program ends as usual, with status
-// 0 and its lock let go. kComeForward, from a second start, brings the window forward.
+// SIGTERM, SIGHUP, SIGINT (Ctrl+C in the terminal that started it) and the desktop's request
+// to save before the session ends close the window as its close box does, by the window's
+// own closing rules (the placement is saved unless the user chose a fixed start), after which
+// the program ends as usual, with status 0 and its lock let go. kComeForward, from a second start,
+// brings the window forward.
 class OutsideRequests {
   public:
     OutsideRequests(QGuiApplication& app, QWidget& window);
