@@ -5,6 +5,7 @@
 
 #include "calculator_window.h"
 #include "command_line.h"
+#include "exit_duties.h"
 #include "forward_request.h"
 #include "instance_lock.h"
 #include "outside_requests.h"
@@ -39,6 +40,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Zentavo"));
     zentavo::ui::CalculatorWindow calc;
     const zentavo::app::OutsideRequests requests(app, calc);
+    // Qt's X11 platform calls exit() when the connection to the X server breaks, and main
+    // goes no further: what a close saves, and the lock, are seen to on the way out.
+    const zentavo::app::ExitDuties duties([&calc, &lock] {
+        calc.saveLastPlacement();
+        lock->unlock();
+    });
     calc.show();
     app.exec();
     return 0;

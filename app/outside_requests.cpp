@@ -1,5 +1,6 @@
 #include "outside_requests.h"
 
+#include <QCoreApplication>
 #include <csignal>
 
 #include "forward_request.h"
@@ -16,13 +17,19 @@ bool CatchOutsideRequests() {
     return false;
 }
 
-OutsideRequests::OutsideRequests(QGuiApplication& app, QWidget& window)
+OutsideRequests::OutsideRequests(QGuiApplication& app, ui::CalculatorWindow& window)
     : pipe_([&window](int number) {
           if (number == kComeForward) {
               BringForward(window);
           } else {
               window.close();
           }
+      }),
+      // Nothing is left to close, and closing a window that is gone would only draw errors
+      // from the X server.
+      windowGone_(window, [&window] {
+          window.saveLastPlacement();
+          QCoreApplication::quit();
       }) {
     // At logout the desktop may end the program without a close; this is the moment to save.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,

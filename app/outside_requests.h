@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "calculator_window.h"
 #include "signal_pipe.h"
+#include "window_gone.h"
 
 namespace zentavo::app {
 
@@ -16,14 +18,16 @@ bool CatchOutsideRequests();
 // SIGTERM, SIGHUP, SIGINT (Ctrl+C in the terminal that started it) and the desktop's request
 // to save before the session ends close the window as its close box does, by the window's
 // own closing rules (the placement is saved unless the user chose a fixed start), after which
-// the program ends as usual, with status 0 and its lock let go. kComeForward, from a second start,
-// brings the window forward.
+// the program ends as usual, with status 0 and its lock let go. A window destroyed by another
+// program ends it the same way, the placement taken from where the window last was.
+// kComeForward, from a second start, brings the window forward.
 class OutsideRequests {
   public:
-    OutsideRequests(QGuiApplication& app, QWidget& window);
+    OutsideRequests(QGuiApplication& app, ui::CalculatorWindow& window);
 
   private:
     SignalPipe pipe_;
+    WindowGoneWatch windowGone_;
 };
 
 // Un-minimises the window, raises it and activates it, as far as the window manager lets a

@@ -17,6 +17,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/options_dialog.h"
 #include "fonts.h"
+#include "frame_memory.h"
 #include "frame_placement.h"
 #include "help_viewer.h"
 #include "input_router.h"
@@ -70,6 +71,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       engine_(announcedMessages_, settings_),
       keys_(new KeyPad(*this)),
       input_(new InputRouter(this)),
+      frameMemory_(new FrameMemory(*this)),
       clockTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
@@ -119,6 +121,12 @@ void CalculatorWindow::showClock(bool show) {
 
 void CalculatorWindow::savePlacement() const {
     settings::SavePlacement(OuterFrameTwips(*this), ScreenSizeTwips());
+}
+
+void CalculatorWindow::saveLastPlacement() const {
+    if (settings::SavePlacementOnExit()) {
+        settings::SavePlacement(frameMemory_->frame(), frameMemory_->screen());
+    }
 }
 
 void CalculatorWindow::restorePlacement() {

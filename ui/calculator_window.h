@@ -17,6 +17,7 @@ class QTimer;
 
 namespace zentavo::ui {
 
+class FrameMemory;
 class HelpViewer;
 class InputRouter;
 
@@ -36,6 +37,11 @@ class CalculatorWindow : public QWidget {
 
     // Writes the window's present position as the stored placement.
     void savePlacement() const;
+
+    // What a close saves, by the close's rule, from the place the window last had: for an end
+    // at which the window itself can no longer be asked (its X server gone, its X window
+    // destroyed from outside).
+    void saveLastPlacement() const;
 
     const CalcEngine& engine() const { return engine_; }
 
@@ -71,6 +77,7 @@ class CalculatorWindow : public QWidget {
     CalcEngine engine_;
     KeyPad* keys_;
     InputRouter* input_;
+    FrameMemory* frameMemory_;
     QMenu* constantsMenu_ = nullptr;  // built when first needed, as is the edit menu
     QMenu* editMenu_ = nullptr;
     QTimer* clockTimer_;

@@ -1,0 +1,114 @@
+// How the running calculator ends when the world around it goes, on an X server of its own
+// (Xvfb) under a window manager (openbox): the X server ending, its window destroyed by
+// another program. Each ends it as a close does: the placement saved by the close's rule,
+// from the place the window last had, and the lock let go.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+#include "conversions.h"
+#include "x_desktop.h"
+
+using zentavo::testing::FrameOf;
+using zentavo::testing::XDesktop;
+
+namespace {
+
+// What a user's drag, or xdotool windowmove, asks of the window manager.
+void MoveWindow(xcb_connection_t* x, xcb_window_t window, QPoint to) {
+    const uint32_t place[] = {static_cast<uint32_t>(to.x()), static_cast<uint32_t>(to.y())};
+    xcb_configure_window(x, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(x);
+}
+
+// The margin ratio that a close stores for a frame edge at `offset` of an `extent` on a
+// screen `screen` wide or high, as the store writes it.
+QString Ratio(int offset, int extent, int screen) {
+    const float ratio = float(offset) / float(screen - extent - offset);
+    return QString::fromStdString(zentavo::settings::SingleText(ratio));
+}
+
+void PutSettings(const QString& path, const QByteArray& contents) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+}  // namespace
+
+class EndingsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void endsAsOnAClose_data();
+    void endsAsOnAClose();
+};
+
+void EndingsTest::endsAsOnAClose_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("placementSaved");
+    const QByteArray fixedStart("[General]\nPosition=False\n");
+    // Qt's X11 platform ends the program with status 1 when its X server goes.
+    QTest::newRow("X server gone") << "X server gone" << QByteArray() << 1 << true;
+    QTest::newRow("X server gone, start always at the same place")
+        << "X server gone" << fixedStart << 1 << false;
+    QTest::newRow("window destroyed") << "window destroyed" << QByteArray() << 0 << true;
+    QTest::newRow("window destroyed, start always at the same place")
+        << "window destroyed" << fixedStart << 0 << false;
+}
+
+void EndingsTest::endsAsOnAClose() {
+    QFETCH(QString, ending);
+    QFETCH(QByteArray, stored);
+    XDesktop desktop;
+    QVERIFY2(desktop.ready(), "Xvfb or openbox did not start");
+    xcb_connection_t* x = desktop.x();
+    if (!stored.isEmpty()) {
+        PutSettings(desktop.settingsFile(), stored);
+    }
+    QProcess calculator;
+    desktop.start(calculator, QStringLiteral(ZENTAVO_PROGRAM));
+    QVERIFY(calculator.waitForStarted());
+    const xcb_window_t window = desktop.shownWindow();
+    QVERIFY(window != 0);
+    QVERIFY(QFileInfo::exists(desktop.lockFile()));
+
+    // Moved since it was shown, so that only a calculator that kept up with its place
+    // saves the right one.
+    const QRect shown = FrameOf(x, window);
+    MoveWindow(x, window, shown.topLeft() + QPoint(150, 100));
+    QTRY_VERIFY_WITH_TIMEOUT(FrameOf(x, window).topLeft() != shown.topLeft(), 10000);
+    // Time for the calculator to take in the move.
+    QTest::qWait(1000);
+    const QRect frame = FrameOf(x, window);
+
+    if (ending == "X server gone") {
+        desktop.stopServer();
+    } else {
+        // As xdotool windowclose does.
+        xcb_destroy_window(x, window);
+        xcb_flush(x);
+    }
+    QVERIFY(calculator.waitForFinished(10000));
+    QCOMPARE(calculator.exitStatus(), QProcess::NormalExit);
+    QTEST(calculator.exitCode(), "exitCode");
+    QVERIFY(!QFileInfo::exists(desktop.lockFile()));
+
+    const QSettings settings(desktop.settingsFile(), QSettings::IniFormat);
+    QFETCH(bool, placementSaved);
+    if (!placementSaved) {
+        QVERIFY(!settings.contains("Left") && !settings.contains("Top"));
+        return;
+    }
+    QCOMPARE(settings.value("Left").toString(), Ratio(frame.x(), frame.width(), 1024));
+    QCOMPARE(settings.value("Top").toString(), Ratio(frame.y(), frame.height(), 768));
+}
+
+QTEST_GUILESS_MAIN(EndingsTest)
+#include "endings_test.moc"
