@@ -13,6 +13,7 @@
 
 #include "calc_menus.h"
 #include "clipboard_numbers.h"
+#include "clipboard_request.h"
 #include "clock_line.h"
 #include "dialogs/about_box.h"
 #include "dialogs/options_dialog.h"
@@ -72,6 +73,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       keys_(new KeyPad(*this)),
       input_(new InputRouter(this)),
       frameMemory_(new FrameMemory(*this)),
+      clipboard_(new ClipboardRequest(*this)),
       clockTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
@@ -87,6 +89,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     clockTimer_->setInterval(kClockInterval);
     connect(clockTimer_, &QTimer::timeout, this, &CalculatorWindow::tickClock);
     connect(keys_, &KeyPad::pressed, this, &CalculatorWindow::press);
+    connect(clipboard_, &ClipboardRequest::answered, this, &CalculatorWindow::pasteText);
     watchInput();
     applyTabOrder();
     load();
@@ -229,8 +232,12 @@ void CalculatorWindow::copyResult() {
     }
 }
 
+// The text may come later, once the clipboard's owner has answered.
 void CalculatorWindow::paste(QClipboard::Mode mode) {
-    const QString pasted = ClipboardText(mode);
+    clipboard_->ask(mode);
+}
+
+void CalculatorWindow::pasteText(const QString& pasted) {
     const PastedNumber number = ReadPastedNumber(pasted.toStdString(), ConventionsOf(QLocale()));
     if (const auto* entry = std::get_if<std::string>(&number)) {
         engine_.LoadEntry(*entry);

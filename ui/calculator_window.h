@@ -17,6 +17,7 @@ class QTimer;
 
 namespace zentavo::ui {
 
+class ClipboardRequest;
 class FrameMemory;
 class HelpViewer;
 class InputRouter;
@@ -65,6 +66,7 @@ class CalculatorWindow : public QWidget {
     void copyEntryLine();
     void copyResult();
     void paste(QClipboard::Mode mode);
+    void pasteText(const QString& pasted);
     void showHelp();
     void watchInput();
     void applyTabOrder();
@@ -78,6 +80,7 @@ class CalculatorWindow : public QWidget {
     KeyPad* keys_;
     InputRouter* input_;
     FrameMemory* frameMemory_;
+    ClipboardRequest* clipboard_;
     QMenu* constantsMenu_ = nullptr;  // built when first needed, as is the edit menu
     QMenu* editMenu_ = nullptr;
     QTimer* clockTimer_;

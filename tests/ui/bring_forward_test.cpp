@@ -42,7 +42,7 @@ void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack() {
     xcb_connection_t* x = desktop.x();
 
     QProcess first;
-    desktop.start(first, QStringLiteral(ZENTAVO_PROGRAM));
+    desktop.start(first, QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"});
     QVERIFY(first.waitForStarted());
     const xcb_window_t window = desktop.shownWindow();
     QVERIFY(window != 0);
@@ -54,7 +54,7 @@ void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack() {
     QProcess second;
     QElapsedTimer clock;
     clock.start();
-    desktop.start(second, QStringLiteral(ZENTAVO_PROGRAM));
+    desktop.start(second, QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"});
     QVERIFY(second.waitForFinished(5000));
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);

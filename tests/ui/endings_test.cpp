@@ -1,18 +1,24 @@
 // How the running calculator ends when the world around it goes, on an X server of its own
 // (Xvfb) under a window manager (openbox): the X server ending, its window destroyed by
-// another program. Each ends it as a close does: the placement saved by the close's rule,
-// from the place the window last had, and the lock let go.
+// another program, a signal while a paste waits for a clipboard owner that never answers.
+// Each ends it as a close does: the placement saved by the close's rule, from the place the
+// window last had, and the lock let go.
+#include <signal.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "conversions.h"
 #include "x_desktop.h"
 
+using zentavo::testing::Atom;
 using zentavo::testing::FrameOf;
+using zentavo::testing::Owned;
 using zentavo::testing::XDesktop;
 
 namespace {
@@ -38,6 +44,22 @@ void PutSettings(const QString& path, const QByteArray& contents) {
     QCOMPARE(file.write(contents), contents.size());
 }
 
+// The calculator as the window manager shows it, started with `stored` in its settings file.
+xcb_window_t StartCalculator(const XDesktop& desktop, QProcess& calculator,
+                             const QByteArray& stored = {}) {
+    if (!stored.isEmpty()) {
+        PutSettings(desktop.settingsFile(), stored);
+    }
+    desktop.start(calculator, QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"});
+    return calculator.waitForStarted() ? desktop.shownWindow() : 0;
+}
+
+bool OwnsClipboard(xcb_connection_t* x) {
+    const auto reply = Owned(xcb_get_selection_owner_reply(
+        x, xcb_get_selection_owner(x, Atom(x, "CLIPBOARD")), nullptr));
+    return reply && reply->owner != XCB_NONE;
+}
+
 }  // namespace
 
 class EndingsTest : public QObject {
@@ -46,6 +68,7 @@ class EndingsTest : public QObject {
   private slots:
     void endsAsOnAClose_data();
     void endsAsOnAClose();
+    void signalWhileAPasteWaits();
 };
 
 void EndingsTest::endsAsOnAClose_data() {
@@ -69,13 +92,8 @@ void EndingsTest::endsAsOnAClose() {
     XDesktop desktop;
     QVERIFY2(desktop.ready(), "Xvfb or openbox did not start");
     xcb_connection_t* x = desktop.x();
-    if (!stored.isEmpty()) {
-        PutSettings(desktop.settingsFile(), stored);
-    }
     QProcess calculator;
-    desktop.start(calculator, QStringLiteral(ZENTAVO_PROGRAM));
-    QVERIFY(calculator.waitForStarted());
-    const xcb_window_t window = desktop.shownWindow();
+    const xcb_window_t window = StartCalculator(desktop, calculator, stored);
     QVERIFY(window != 0);
     QVERIFY(QFileInfo::exists(desktop.lockFile()));
 
@@ -108,6 +126,41 @@ void EndingsTest::endsAsOnAClose() {
     }
     QCOMPARE(settings.value("Left").toString(), Ratio(frame.x(), frame.width(), 1024));
     QCOMPARE(settings.value("Top").toString(), Ratio(frame.y(), frame.height(), 768));
+}
+
+// A paste waits for the owner of the clipboard without holding up the program: a SIGTERM
+// meanwhile closes it at once, long before the paste would give up.
+void EndingsTest::signalWhileAPasteWaits() {
+    XDesktop desktop;
+    QVERIFY2(desktop.ready(), "Xvfb or openbox did not start");
+    QProcess calculator;
+    const xcb_window_t window = StartCalculator(desktop, calculator);
+    QVERIFY(window != 0);
+
+    QTemporaryFile text;
+    QVERIFY(text.open() && text.write("42") == 2 && text.flush());
+    QProcess owner;
+    desktop.start(owner, QStringLiteral("xclip"),
+                  {"-quiet", "-selection", "clipboard", "-i", text.fileName()});
+    QTRY_VERIFY_WITH_TIMEOUT(OwnsClipboard(desktop.x()), 10000);
+    ::kill(static_cast<pid_t>(owner.processId()), SIGSTOP);
+    QProcess xdotool;
+    desktop.start(xdotool, QStringLiteral("xdotool"),
+                  {"windowactivate", "--sync", QString::number(window), "key", "ctrl+v"});
+    QVERIFY(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0);
+    QTest::qWait(500);
+
+    ::kill(static_cast<pid_t>(calculator.processId()), SIGTERM);
+    const bool ended = calculator.waitForFinished(3000);
+    ::kill(static_cast<pid_t>(owner.processId()), SIGCONT);
+    owner.kill();
+    owner.waitForFinished();
+    QVERIFY(ended);
+    QCOMPARE(calculator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calculator.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(desktop.lockFile()));
+    const QSettings settings(desktop.settingsFile(), QSettings::IniFormat);
+    QVERIFY(settings.contains("Left") && settings.contains("Top"));
 }
 
 QTEST_GUILESS_MAIN(EndingsTest)

@@ -55,9 +55,10 @@ XDesktop::~XDesktop() {
     windowManager_.waitForFinished();
 }
 
-void XDesktop::start(QProcess& calculator, const QString& program) const {
-    calculator.setProcessEnvironment(env_);
-    calculator.start(program, {"-platform", "xcb"});
+void XDesktop::start(QProcess& process, const QString& program,
+                     const QStringList& arguments) const {
+    process.setProcessEnvironment(env_);
+    process.start(program, arguments);
 }
 
 xcb_window_t XDesktop::shownWindow() const {

@@ -23,8 +23,8 @@ class XDesktop {
     // The test's own connection to the X server.
     xcb_connection_t* x() const { return x_.get(); }
 
-    // Starts the calculator at `program` on this desktop, with this desktop's folders.
-    void start(QProcess& calculator, const QString& program) const;
+    // Starts `program` on this desktop, with this desktop's folders.
+    void start(QProcess& process, const QString& program, const QStringList& arguments) const;
     // The one window that the window manager manages, once it is shown; 0 when there is
     // none within 10 s.
     xcb_window_t shownWindow() const;
