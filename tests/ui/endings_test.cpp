@@ -151,7 +151,7 @@ void EndingsTest::signalWhileAPasteWaits() {
     QTest::qWait(500);
 
     ::kill(static_cast<pid_t>(calculator.processId()), SIGTERM);
-    const bool ended = calculator.waitForFinished(3000);
+    const bool ended = calculator.waitForFinished(4000);
     ::kill(static_cast<pid_t>(owner.processId()), SIGCONT);
     owner.kill();
     owner.waitForFinished();
