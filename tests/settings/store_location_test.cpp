@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,14 +24,25 @@ HelperRun RunHelper(const QStringList& arguments, const QProcessEnvironment& env
                     std::optional<uid_t> uid = std::nullopt) {
     QProcess helper;
     helper.setProcessEnvironment(environment);
+    QString program = QStringLiteral(ZENTAVO_STORE_HELPER);
+    // Another user runs a copy in a folder that anyone may enter: the build may lie in one
+    // that only its owner may enter, as a checkout in a folder made by mktemp -d does.
+    const QTemporaryDir open;
     if (uid) {
+        const auto anyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const QString copy = open.filePath(QStringLiteral("store_helper"));
+        if (QFile::setPermissions(open.path(), anyone) && QFile::copy(program, copy) &&
+            QFile::setPermissions(copy, anyone)) {
+            program = copy;
+        }
         helper.setChildProcessModifier([id = *uid] {
             if (::setgid(id) != 0 || ::setuid(id) != 0) {
                 ::_exit(3);
             }
         });
     }
-    helper.start(ZENTAVO_STORE_HELPER, arguments);
+    helper.start(program, arguments);
     HelperRun run;
     run.ended = helper.waitForFinished(30000) && helper.exitStatus() == QProcess::NormalExit &&
                 helper.exitCode() == 0;
