@@ -6,6 +6,7 @@
 #include "calculator_window.h"
 #include "come_forward.h"
 #include "command_line.h"
+#include "exit_duties.h"
 #include "forward_channel.h"
 #include "forward_listener.h"
 #include "instance_lock.h"
@@ -60,6 +61,13 @@ int main(int argc, char* argv[]) {
     zentavo::ui::CalculatorWindow calc;
     const OutsideRequests requests(*app, calc);
     listener.answer([&calc](const LaunchTokens& tokens) { ComeForward(calc, tokens); });
+    // Qt's X11 platform calls exit() when the connection to the X server breaks, and main
+    // goes no further: what a close saves, the socket and the lock are seen to on the way out.
+    const ExitDuties duties([&calc, &listener, &claim] {
+        calc.saveLastPlacement();
+        listener.close();
+        claim.lock->unlock();
+    });
     calc.show();
     app->exec();
     return 0;

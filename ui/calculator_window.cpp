@@ -14,10 +14,12 @@
 
 #include "calc_menus.h"
 #include "clipboard_numbers.h"
+#include "clipboard_request.h"
 #include "clock_line.h"
 #include "dialogs/about_box.h"
 #include "dialogs/options_dialog.h"
 #include "fonts.h"
+#include "frame_memory.h"
 #include "frame_placement.h"
 #include "help_viewer.h"
 #include "input_router.h"
@@ -75,6 +77,8 @@ CalculatorWindow::CalculatorWindow(settings::Store& store, PlatformAbilities abi
       engine_(announcedMessages_, settings_),
       keys_(new KeyPad(*this)),
       input_(new InputRouter(this)),
+      frameMemory_(new FrameMemory(*this)),
+      clipboard_(new ClipboardRequest(*this)),
       clockTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
@@ -91,6 +95,7 @@ CalculatorWindow::CalculatorWindow(settings::Store& store, PlatformAbilities abi
     connect(clockTimer_, &QTimer::timeout, this, &CalculatorWindow::tickClock);
     connect(keys_, &KeyPad::pressed, this,
             [this](const catalogue::KeyRow& key) { perform(key.action); });
+    connect(clipboard_, &ClipboardRequest::answered, this, &CalculatorWindow::pasteText);
     watchInput();
     applyTabOrder();
     load();
@@ -134,6 +139,13 @@ void CalculatorWindow::savePlacement() const {
     }
     settings::StorePlacement(store_,
                              settings::PlacementRatios(OuterFrameTwips(*this), ScreenSizeTwips()));
+}
+
+void CalculatorWindow::saveLastPlacement() const {
+    if (abilities_.placesWindows() && settings::Preferences(store_).savePlacementOnExit()) {
+        settings::StorePlacement(store_, settings::PlacementRatios(frameMemory_->frame(),
+                                                                   frameMemory_->screen()));
+    }
 }
 
 void CalculatorWindow::restorePlacement() {
@@ -248,8 +260,12 @@ void CalculatorWindow::copyResult() {
     }
 }
 
+// The text may come later, once the clipboard's owner has answered.
 void CalculatorWindow::paste(QClipboard::Mode mode) {
-    const QString pasted = ClipboardText(mode);
+    clipboard_->ask(mode);
+}
+
+void CalculatorWindow::pasteText(const QString& pasted) {
     const PastedNumber number = ReadPastedNumber(pasted.toStdString(), ConventionsOf(QLocale()));
     if (const auto* entry = std::get_if<std::string>(&number)) {
         engine_.loadEntry(*entry);

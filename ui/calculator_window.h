@@ -19,6 +19,8 @@ class QTimer;
 
 namespace zentavo::ui {
 
+class ClipboardRequest;
+class FrameMemory;
 class HelpViewer;
 class InputRouter;
 
@@ -44,6 +46,11 @@ class CalculatorWindow : public QWidget {
     // the window know its position; elsewhere the stored placement stays as it is.
     void savePlacement() const;
 
+    // What a close saves, by the close's rule, from the place the window last had: for an end
+    // at which the window itself can no longer be asked (its X server gone, its X window
+    // destroyed from outside).
+    void saveLastPlacement() const;
+
     const CalcEngine& engine() const { return engine_; }
 
   protected:
@@ -67,6 +74,7 @@ class CalculatorWindow : public QWidget {
     void copyEntryLine();
     void copyResult();
     void paste(QClipboard::Mode mode);
+    void pasteText(const QString& pasted);
     void showHelp();
     void watchInput();
     void applyTabOrder();
@@ -81,6 +89,8 @@ class CalculatorWindow : public QWidget {
     CalcEngine engine_;
     KeyPad* keys_;
     InputRouter* input_;
+    FrameMemory* frameMemory_;
+    ClipboardRequest* clipboard_;
     QMenu* constantsMenu_ = nullptr;  // built when first needed, as is the edit menu
     QMenu* editMenu_ = nullptr;
     QTimer* clockTimer_;

@@ -62,9 +62,13 @@ NumberConventions ConventionsOf(const QLocale& locale) {
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
-QString ClipboardText(QClipboard::Mode mode) {
+QString CutForPaste(const QString& text) {
     // One character more than the reader's byte limit is enough for it to refuse a longer text.
-    return QGuiApplication::clipboard()->text(mode).left(qsizetype(kPasteByteLimit) + 1);
+    return text.left(qsizetype(kPasteByteLimit) + 1);
+}
+
+QString ClipboardText(QClipboard::Mode mode) {
+    return CutForPaste(QGuiApplication::clipboard()->text(mode));
 }
 
 QString RefusalMessage(const QString& pasted, PasteRefusal refusal) {

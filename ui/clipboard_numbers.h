@@ -23,7 +23,14 @@ QString ResultText(const CalcDisplay& display, const DisplayModel& model);
 // How `locale` writes numbers, for the paste reader.
 NumberConventions ConventionsOf(const QLocale& locale);
 
-// The clipboard's text in `mode`, cut just beyond what the paste reader looks at.
+// The most bytes of a clipboard's text that a paste reads: in UTF-8, at least one character
+// more than the paste reader takes, so that it refuses a longer text.
+inline constexpr int kClipboardBytesRead = 4 * (int(kPasteByteLimit) + 1);
+
+// `text` cut just beyond what the paste reader looks at.
+QString CutForPaste(const QString& text);
+
+// The clipboard's text in `mode`, as Qt's clipboard has it, cut for the paste.
 QString ClipboardText(QClipboard::Mode mode);
 
 // The text of the message for a refused paste of `pasted`.

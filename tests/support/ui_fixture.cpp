@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
 #include <QWidget>
@@ -36,12 +37,17 @@ void UiFixture::end() {
     QVERIFY2(unexpected_.isEmpty(), qPrintable(unexpected_.join(QStringLiteral("; "))));
 }
 
-std::optional<SeenBox> UiFixture::expectBox(const std::function<void()>& action,
+std::optional<SeenBox> UiFixture::expectBox(const std::function<void()>& action, int waitMs,
                                             std::function<void()> whileShown) {
     seen_.reset();
     whileShown_ = std::move(whileShown);
     expectingBox_ = true;
     action();
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!seen_ && waiting.elapsed() < waitMs) {
+        QTest::qWait(10);
+    }
     expectingBox_ = false;
     whileShown_ = nullptr;
     return seen_;

@@ -41,9 +41,10 @@ class UiFixture : public QObject {
     void begin();
     void end();
 
-    // Runs `action`, during which one modal message box must appear; the box is
-    // recorded, `whileShown` is called while it stands, and it is closed with its OK button.
-    std::optional<SeenBox> expectBox(const std::function<void()>& action,
+    // Runs `action`, during which one modal message box must appear, or within `waitMs`
+    // after it; the box is recorded, `whileShown` is called while it stands, and it is closed
+    // with its OK button.
+    std::optional<SeenBox> expectBox(const std::function<void()>& action, int waitMs = 0,
                                      std::function<void()> whileShown = nullptr);
 
     // Calls `open`, which is to show a modal dialog and return once it has closed. `act` gets

@@ -3,49 +3,23 @@
 // desktop does.
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 
-#include "x_server.h"
+#include "x_desktop.h"
 
 namespace {
 
 using zentavo::testing::Atom;
-using zentavo::testing::Connection;
+using zentavo::testing::ManagedWindows;
 using zentavo::testing::Owned;
+using zentavo::testing::Property32;
 using zentavo::testing::Root;
 using zentavo::testing::SendClientMessage;
-using zentavo::testing::XServer;
+using zentavo::testing::XDesktop;
 
 // ICCCM's WM_STATE values.
 constexpr uint32_t kNormalState = 1;
 constexpr uint32_t kIconicState = 3;
-
-// The first 32-bit item of a window's property, if it has one.
-std::optional<uint32_t> Property32(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name) {
-    const auto reply = Owned(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
-        return std::nullopt;
-    }
-    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-}
-
-// The window manager's list of the windows it manages.
-QList<xcb_window_t> ManagedWindows(xcb_connection_t* x) {
-    const auto reply = Owned(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, Root(x), Atom(x, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
-        nullptr));
-    QList<xcb_window_t> windows;
-    if (reply && reply->format == 32) {
-        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-        for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
-            windows.append(ids[i]);
-        }
-    }
-    return windows;
-}
 
 // What a taskbar or xdotool asks of the window manager to minimise a window (ICCCM 4.1.4).
 void AskToMinimise(xcb_connection_t* x, xcb_window_t window) {
@@ -98,68 +72,41 @@ void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack_data() {
 
 void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack() {
     QFETCH(bool, startupId);
-    XServer server;
-    const QString display = server.display();
-    QVERIFY2(!display.isEmpty(), "Xvfb did not start");
-    const Connection x(xcb_connect(display.toLatin1().constData(), nullptr));
-    QVERIFY(xcb_connection_has_error(x.get()) == 0);
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"}) {
-        env.remove(name);
-    }
-    env.insert("DISPLAY", display);
-    QTemporaryDir config;
-    QTemporaryDir runtime;
-    QTemporaryDir windowManagerConfig;
-    env.insert("XDG_CONFIG_HOME", config.path());
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-
-    QProcess windowManager;
-    QProcessEnvironment windowManagerEnv = env;
-    windowManagerEnv.insert("XDG_CONFIG_HOME", windowManagerConfig.path());
-    windowManager.setProcessEnvironment(windowManagerEnv);
-    windowManager.start(QStringLiteral("openbox"), {});
-    QVERIFY2(windowManager.waitForStarted(), "openbox did not start");
-    QTRY_VERIFY_WITH_TIMEOUT(
-        Property32(x.get(), Root(x.get()), Atom(x.get(), "_NET_SUPPORTING_WM_CHECK")), 10000);
+    XDesktop desktop;
+    QVERIFY2(desktop.ready(), "Xvfb or openbox did not start");
+    xcb_connection_t* x = desktop.x();
 
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"});
+    desktop.start(first, QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"});
     QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(ManagedWindows(x.get()).size() == 1, 10000);
-    const xcb_window_t window = ManagedWindows(x.get()).front();
-    const xcb_atom_t wmState = Atom(x.get(), "WM_STATE");
-    QTRY_COMPARE_WITH_TIMEOUT(Property32(x.get(), window, wmState), kNormalState, 10000);
+    const xcb_window_t window = desktop.shownWindow();
+    QVERIFY(window != 0);
+    const xcb_atom_t wmState = Atom(x, "WM_STATE");
 
-    AskToMinimise(x.get(), window);
-    QTRY_COMPARE_WITH_TIMEOUT(Property32(x.get(), window, wmState), kIconicState, 10000);
+    AskToMinimise(x, window);
+    QTRY_COMPARE_WITH_TIMEOUT(Property32(x, window, wmState), kIconicState, 10000);
 
     QProcess second;
-    if (startupId) {
-        env.insert("DESKTOP_STARTUP_ID",
-                   QStringLiteral("launcher-42-host-zentavo-0_TIME%1").arg(ServerTime(x.get())));
-    }
-    second.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    second.start(QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"});
+    QProcessEnvironment launcher;
+    if (startupId) {
+        launcher.insert("DESKTOP_STARTUP_ID",
+                        QStringLiteral("launcher-42-host-zentavo-0_TIME%1").arg(ServerTime(x)));
+    }
+    desktop.start(second, QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"}, launcher);
     QVERIFY(second.waitForFinished(5000));
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(Property32(x.get(), window, wmState), kNormalState, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        Property32(x.get(), Root(x.get()), Atom(x.get(), "_NET_ACTIVE_WINDOW")), window, 10000);
-    QCOMPARE(ManagedWindows(x.get()), QList<xcb_window_t>{window});
+    QTRY_COMPARE_WITH_TIMEOUT(Property32(x, window, wmState), kNormalState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Property32(x, Root(x), Atom(x, "_NET_ACTIVE_WINDOW")), window, 10000);
+    QCOMPARE(ManagedWindows(x), QList<xcb_window_t>{window});
 
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
-    windowManager.terminate();
-    windowManager.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(BringForwardTest)

@@ -315,7 +315,7 @@ void CalcWindowTest::messageStandsOverTheDisplayBeforeTheKey() {
     const QStringList shownBefore = Shown(window);
     QStringList underTheBox;
     const auto box =
-        fixture_.expectBox([&] { Click(window, {key}); }, [&] { underTheBox = Shown(window); });
+        fixture_.expectBox([&] { Click(window, {key}); }, 0, [&] { underTheBox = Shown(window); });
     QVERIFY(box.has_value());
     QCOMPARE(underTheBox, shownBefore);
     QCOMPARE(Shown(window), Shown(window.engine()));

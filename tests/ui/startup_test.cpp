@@ -441,14 +441,16 @@ void StartupTest::lockPlantedByAnotherUserDoesNotStopAStart() {
     QVERIFY(!calculator.process().waitForFinished(300));
 }
 
-// SIGTERM and SIGHUP (a session's end, a terminal that goes) close the window as its close
-// box does: the placement is saved by the window's rules, the lock is let go, status 0.
+// SIGTERM, SIGHUP (a session's end, a terminal that goes) and SIGINT (Ctrl+C in the terminal
+// that started it) close the window as its close box does: the placement is saved by the
+// window's rules, the lock is let go, status 0.
 void StartupTest::signalsCloseLikeTheCloseBox_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QByteArray>("stored");  // the settings file before, "fifo" for a FIFO
     QTest::addColumn<bool>("placementSaved");
     QTest::newRow("SIGTERM") << int(SIGTERM) << QByteArray() << true;
     QTest::newRow("SIGHUP") << int(SIGHUP) << QByteArray() << true;
+    QTest::newRow("SIGINT") << int(SIGINT) << QByteArray() << true;
     QTest::newRow("SIGTERM, start always at the same place")
         << int(SIGTERM) << QByteArray("[General]\nPosition=False\n") << false;
     // Nothing to read, nothing written, and neither blocks.

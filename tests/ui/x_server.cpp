@@ -8,8 +8,14 @@ XServer::XServer() {
 }
 
 XServer::~XServer() {
-    process_.terminate();
-    process_.waitForFinished();
+    stop();
+}
+
+void XServer::stop() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        process_.waitForFinished();
+    }
 }
 
 QString XServer::display() {
@@ -38,6 +44,29 @@ xcb_atom_t Atom(xcb_connection_t* x, const QByteArray& name) {
 
 xcb_window_t Root(xcb_connection_t* x) {
     return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+}
+
+std::optional<uint32_t> Property32(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name) {
+    const auto reply = Owned(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
+        return std::nullopt;
+    }
+    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+QList<xcb_window_t> ManagedWindows(xcb_connection_t* x) {
+    const auto reply = Owned(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, Root(x), Atom(x, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr));
+    QList<xcb_window_t> windows;
+    if (reply && reply->format == 32) {
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+        for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
+            windows.append(ids[i]);
+        }
+    }
+    return windows;
 }
 
 void SendClientMessage(xcb_connection_t* x, xcb_window_t destination, uint32_t mask,

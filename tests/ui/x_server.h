@@ -3,11 +3,13 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace zentavo::testing {
 
@@ -22,6 +24,8 @@ class XServer {
 
     // ":N", or nothing when the server did not start.
     QString display();
+    // Ends the server, as when it crashes or is killed.
+    void stop();
 
     // This process's environment with DISPLAY naming the server, for a program run on it.
     QProcessEnvironment environment();
@@ -44,6 +48,12 @@ std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply* reply) {
 xcb_atom_t Atom(xcb_connection_t* x, const QByteArray& name);
 
 xcb_window_t Root(xcb_connection_t* x);
+
+// The first 32-bit item of a window's property, if it has one.
+std::optional<uint32_t> Property32(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name);
+
+// The window manager's list of the windows it manages.
+QList<xcb_window_t> ManagedWindows(xcb_connection_t* x);
 
 // A 32-bit client message of `type` about `window`, sent to `destination` for the listeners in
 // `mask`, and flushed.
