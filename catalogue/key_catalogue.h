@@ -30,10 +30,14 @@ enum class TypingRule {
     Ignore,         // typing does nothing
 };
 
-// A caption, in UTF-8 (the glyph a Unicode display shows), and what a screen reader says.
+// A caption, in UTF-8 (the glyph a Unicode display shows), what a screen reader says, and
+// what the key does, with the keyboard's way to it in brackets where it has one: the key's
+// tooltip and accessible description. A label without a description of its own is described
+// by its spoken name.
 struct Label {
     std::string_view caption;
     std::string_view accessibleName;
+    std::string_view description = "";
 };
 
 // Where a key's label comes from: fixed; the function table, by layer; the key's own or CLR
@@ -96,10 +100,16 @@ constexpr std::array<std::string_view, 10> kDigitNames{
     "cmdKeyDigit(0)", "cmdKeyDigit(1)", "cmdKeyDigit(2)", "cmdKeyDigit(3)", "cmdKeyDigit(4)",
     "cmdKeyDigit(5)", "cmdKeyDigit(6)", "cmdKeyDigit(7)", "cmdKeyDigit(8)", "cmdKeyDigit(9)"};
 
+constexpr std::array<std::string_view, 10> kDigitDescriptions{
+    "Digit 0 (0)", "Digit 1 (1)", "Digit 2 (2)", "Digit 3 (3)", "Digit 4 (4)",
+    "Digit 5 (5)", "Digit 6 (6)", "Digit 7 (7)", "Digit 8 (8)", "Digit 9 (9)"};
+
 constexpr KeyRow Digit(int digit) {
     const auto i = static_cast<std::size_t>(digit);
-    return {kDigitNames[i],      Command{Op::Digit, digit},     kDigits[i],       '0' + digit,
-            TypingRule::PassAll, Label{kDigits[i], kDigits[i]}, Fixed(kBlockSans)};
+    return {kDigitNames[i],      Command{Op::Digit, digit},
+            kDigits[i],          '0' + digit,
+            TypingRule::PassAll, Label{kDigits[i], kDigits[i], kDigitDescriptions[i]},
+            Fixed(kBlockSans)};
 }
 
 constexpr KeyRow Function(std::string_view name, std::string_view token, int key,
@@ -128,25 +138,27 @@ inline constexpr auto kKeys = std::to_array<KeyRow>({
     rows::Digit(8),
     rows::Digit(9),
     {"cmdKeyDecimal", Command{Op::Decimal}, ".", '.', TypingRule::PassAll,
-     Label{"\u00B7", "Decimal point"}, Fixed({Typeface::Sans, 13.5, true})},
+     Label{"\u00B7", "Decimal point", "Decimal point (.)"}, Fixed({Typeface::Sans, 13.5, true})},
     {"cmdKeySciNt(13)", Command{Op::Exponent}, "EEX", kNotTyped, TypingRule::Ignore,
-     Label{"EEX", "Exponent"}, Fixed(rows::kSans)},
+     Label{"EEX", "Exponent", "Exponent: the digits typed next are the power of ten"},
+     Fixed(rows::kSans)},
     {"cmdKeyMinus", Command{Op::ChangeSign}, "CHS", kNotTyped, TypingRule::PassAll,
-     Label{"+/-", "Change sign"}, Fixed(rows::kSans)},
-    {"cmdKeyPi", Command{Op::Pi}, "PI", kNotTyped, TypingRule::PassAll, Label{"\u03C0", "Pi"},
-     Fixed({Typeface::Symbol, 12, true})},
-    {"cmdKeyEnter", Command{Op::Enter}, "ENTER", '\r', TypingRule::PassAll, Label{"ENTER", "Enter"},
+     Label{"+/-", "Change sign", "Change the sign of the entry or of level 1"}, Fixed(rows::kSans)},
+    {"cmdKeyPi", Command{Op::Pi}, "PI", kNotTyped, TypingRule::PassAll,
+     Label{"\u03C0", "Pi", "Pi into the entry line"}, Fixed({Typeface::Symbol, 12, true})},
+    {"cmdKeyEnter", Command{Op::Enter}, "ENTER", '\r', TypingRule::PassAll,
+     Label{"ENTER", "Enter", "Push the entry onto the stack, or copy level 1 (Enter)"},
      Fixed(rows::kSans)},
-    {"cmdKeySwap", Command{Op::Swap}, "SWP", kNotTyped, TypingRule::PassAll, Label{"SWP", "Swap"},
-     Fixed(rows::kSans)},
+    {"cmdKeySwap", Command{Op::Swap}, "SWP", kNotTyped, TypingRule::PassAll,
+     Label{"SWP", "Swap", "Swap levels 1 and 2"}, Fixed(rows::kSans)},
     {"cmdArithmetic(0)", Command{Op::Divide}, "/", '/', TypingRule::PassAll,
-     Label{"\u00F7", "Divide"}, Fixed(rows::kOperatorSymbol)},
+     Label{"\u00F7", "Divide", "Divide (/)"}, Fixed(rows::kOperatorSymbol)},
     {"cmdArithmetic(1)", Command{Op::Multiply}, "*", '*', TypingRule::PassAll,
-     Label{"\u00D7", "Multiply"}, Fixed(rows::kOperatorSymbol)},
+     Label{"\u00D7", "Multiply", "Multiply (*)"}, Fixed(rows::kOperatorSymbol)},
     {"cmdArithmetic(2)", Command{Op::Subtract}, "-", '-', TypingRule::PassAll,
-     Label{"\u2212", "Subtract"}, Fixed(rows::kOperatorSymbol)},
-    {"cmdArithmetic(3)", Command{Op::Add}, "+", '+', TypingRule::PassAll, Label{"+", "Add"},
-     Fixed({Typeface::Symbol, 14.25, false})},
+     Label{"\u2212", "Subtract", "Subtract (-)"}, Fixed(rows::kOperatorSymbol)},
+    {"cmdArithmetic(3)", Command{Op::Add}, "+", '+', TypingRule::PassAll,
+     Label{"+", "Add", "Add (+)"}, Fixed({Typeface::Symbol, 14.25, false})},
     rows::Function("cmdFunction(0)", "F0", 0),
     rows::Function("cmdFunction(1)", "F1", 1),
     rows::Function("cmdFunction(2)", "F2", 2),
@@ -160,26 +172,34 @@ inline constexpr auto kKeys = std::to_array<KeyRow>({
         ByLayer(rows::kSans, rows::kShiftedSans, rows::kShiftedSans, {Typeface::Sans, 10, false})),
     // The arrow is drawn at 9.75 points as designed and at 10 once a layer has come and gone.
     {"cmdKeyDrop", Command{Op::Drop}, "DROP", '\b', TypingRule::BackspaceOnly,
-     LayerLabels{{"\u21D0", "Drop"}, {"CLR", "Clear all"}},
+     LayerLabels{{"\u21D0", "Drop", "Drop / backspace (Backspace)"},
+                 {"CLR", "Clear all",
+                  "Clear the whole stack (Backspace while a layer is armed) \u2014 Ctrl+Z undoes"}},
      ByLayer({Typeface::Symbol, 9.75, false}, {Typeface::Symbol, 10, false}, rows::kShiftedSans,
              rows::kShiftedSans)},
     {"cmdShift(1)", Command{Op::ShiftLeft}, "SHIFTL", kNotTyped, TypingRule::PassAll,
-     Label{"\u2190", "Left shift"}, Fixed(rows::kShiftSymbol)},
+     Label{"\u2190", "Left shift",
+           "Left shift: inverse functions and powers on the next function key"},
+     Fixed(rows::kShiftSymbol)},
     {"cmdShift(2)", Command{Op::ShiftRight}, "SHIFTR", kNotTyped, TypingRule::PassAll,
-     Label{"\u2192", "Right shift"}, Fixed(rows::kShiftSymbol)},
+     Label{"\u2192", "Right shift",
+           "Right shift: hyperbolic functions and logarithms on the next function key"},
+     Fixed(rows::kShiftSymbol)},
     rows::TopRow("cmdFunc(0)", Command{Op::AngleMode}, "DEGRAD",
                  AngleLabels{{"Dec", "Switch to degrees"}, {"Rad", "Switch to radians"}}),
     rows::TopRow("cmdFunc(1)", WindowAction::About, "", Label{"About", "About Zentavo"}),
     rows::TopRow("cmdFunc(2)", WindowAction::Options, "", Label{"options", "Options"}),
-    rows::TopRow("cmdFunc(3)", WindowAction::Constants, "", Label{"Constants", "Constants"}),
-    rows::TopRow("cmdFunc(4)", WindowAction::Help, "", Label{"?", "Help"}, kWindowFont),
-    {"cmdExit", WindowAction::Exit, "", kNotTyped, TypingRule::PassAll, Label{"OFF", "Off"},
-     Fixed(rows::kBlockSans)},
+    rows::TopRow("cmdFunc(3)", WindowAction::Constants, "",
+                 Label{"Constants", "Constants", "Physical constants"}),
+    rows::TopRow("cmdFunc(4)", WindowAction::Help, "", Label{"?", "Help", "Help (F1)"},
+                 kWindowFont),
+    {"cmdExit", WindowAction::Exit, "", kNotTyped, TypingRule::PassAll,
+     Label{"OFF", "Off", "Close the calculator (Ctrl+Q)"}, Fixed(rows::kBlockSans)},
     // Keys without a control of their own: the window gives them shortcut keys.
-    {"", Command{Op::Undo}, "UNDO", kNotTyped, TypingRule::Ignore, Label{"Undo", "Undo"},
-     Fixed(rows::kSans)},
-    {"", Command{Op::Redo}, "REDO", kNotTyped, TypingRule::Ignore, Label{"Redo", "Redo"},
-     Fixed(rows::kSans)},
+    {"", Command{Op::Undo}, "UNDO", kNotTyped, TypingRule::Ignore,
+     Label{"Undo", "Undo", "Undo (Ctrl+Z)"}, Fixed(rows::kSans)},
+    {"", Command{Op::Redo}, "REDO", kNotTyped, TypingRule::Ignore,
+     Label{"Redo", "Redo", "Redo (Ctrl+Shift+Z, Ctrl+Y)"}, Fixed(rows::kSans)},
 });
 
 // Whether the key has a control of its own on the calculator.

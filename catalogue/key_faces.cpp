@@ -14,7 +14,7 @@ Label LabelOf(const Labels& labels, const FaceState& state) {
     return std::visit(Overloaded{[](const Label& fixed) { return fixed; },
                                  [&](const FunctionLabels& function) {
                                      const Function& f = FunctionOf(function.key, state.layer);
-                                     return Label{f.caption, f.accessibleName};
+                                     return Label{f.caption, f.accessibleName, ""};
                                  },
                                  [&](const LayerLabels& layer) {
                                      return state.layer == Layer::Base ? layer.base : layer.armed;
@@ -45,7 +45,9 @@ FaceState StateOf(const CalcEngine& engine) {
 
 Face FaceOf(const KeyRow& key, const FaceState& state) {
     const Label label = LabelOf(key.labels, state);
-    return {label.caption, label.accessibleName, FontOf(key.fonts, state)};
+    const std::string_view description =
+        label.description.empty() ? label.accessibleName : label.description;
+    return {label.caption, label.accessibleName, description, FontOf(key.fonts, state)};
 }
 
 bool CaptionChanges(const KeyRow& key) {

@@ -9,10 +9,11 @@
 // and the key player reports them, for the engine's present state.
 namespace zentavo::catalogue {
 
-// What a key shows, in UTF-8, and what a screen reader says of it.
+// What a key shows, in UTF-8, what a screen reader says of it, and what it does (its tooltip).
 struct Face {
     std::string_view caption;
     std::string_view accessibleName;
+    std::string_view description;
     Font font;
     bool operator==(const Face&) const = default;
 };

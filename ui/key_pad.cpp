@@ -15,6 +15,8 @@ QString FromUtf8(std::string_view text) {
 void ApplyFace(QPushButton& button, const catalogue::Face& face) {
     button.setText(FromUtf8(face.caption));
     button.setAccessibleName(FromUtf8(face.accessibleName));
+    button.setToolTip(FromUtf8(face.description));
+    button.setAccessibleDescription(button.toolTip());
     button.setFont(ToQFont(face.font));
 }
 

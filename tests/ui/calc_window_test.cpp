@@ -19,6 +19,7 @@
 #include "silent_ports.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
+#include "window_shortcuts.h"
 
 using zentavo::CalcEngine;
 using zentavo::Command;
@@ -97,6 +98,7 @@ class CalcWindowTest : public QObject {
     void symbolKeysHaveTheirGlyphs();
     void onlyTheHelpKeyOfTheTopRowIsBold();
     void everyKeyHasAnAccessibleName();
+    void everyKeySaysWhatItDoesAndItsKeyboardKey();
     void tabOrderFollowsTheDesign();
 
     void constantsKeyPopsUpTheConstants();
@@ -561,6 +563,46 @@ void CalcWindowTest::tabOrderFollowsTheDesign() {
         }
     }
     QCOMPARE(Entry(window), QString());
+}
+
+// The tooltip (and the description a screen reader gives) says what the key does in the
+// layer armed, with the typed character or the window's shortcut that does the same.
+void CalcWindowTest::everyKeySaysWhatItDoesAndItsKeyboardKey() {
+    CalculatorWindow window;
+    for (const QStringList& shifts :
+         {QStringList{}, QStringList{"cmdShift(1)"}, QStringList{"cmdShift(1)", "cmdShift(2)"}}) {
+        Click(window, shifts);
+        for (const zentavo::catalogue::KeyRow& key : zentavo::catalogue::kKeys) {
+            if (!zentavo::catalogue::HasControl(key)) {
+                continue;
+            }
+            const QString name = QString::fromUtf8(key.objectName.data(), key.objectName.size());
+            const QPushButton& button = Key(window, name);
+            QVERIFY2(!button.toolTip().isEmpty(), qPrintable(name));
+            QCOMPARE(button.accessibleDescription(), button.toolTip());
+            QStringList keyboard;
+            if (key.typed == '\r') {
+                keyboard << "Enter";
+            } else if (key.typed == '\b') {
+                keyboard << "Backspace";
+            } else if (key.typed != zentavo::catalogue::kNotTyped) {
+                keyboard << QString(QChar(key.typed));
+            }
+            for (const zentavo::ui::ShortcutSpec& shortcut : zentavo::ui::WindowShortcuts()) {
+                if (shortcut.action == key.action) {
+                    keyboard << QKeySequence(shortcut.keys).toString();
+                }
+            }
+            for (const QString& named : keyboard) {
+                QVERIFY2(button.toolTip().contains("(" + named) ||
+                             button.toolTip().contains(", " + named),
+                         qPrintable(name + ": " + button.toolTip() + " lacks " + named));
+            }
+        }
+    }
+    QCOMPARE(
+        Key(window, "cmdKeyDrop").toolTip(),
+        QString("Clear the whole stack (Backspace while a layer is armed) \u2014 Ctrl+Z undoes"));
 }
 
 void CalcWindowTest::constantsKeyPopsUpTheConstants() {
