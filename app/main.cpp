@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <cstdio>
 
 #include "calculator_window.h"
@@ -58,6 +59,10 @@ int main(int argc, char* argv[]) {
     // names: set here rather than left to the executable's file name. The settings store
     // names its folder and file itself, and the lock was named before this.
     QCoreApplication::setApplicationName(QStringLiteral("Zentavo"));
+    // Qt keeps up to 10 MB of drawn controls, and each Options dialog or About box draws its
+    // controls anew under a palette of its own: a calculator left running for days would
+    // grow by that much. What the calculator draws again and again fits in 2 MB.
+    QPixmapCache::setCacheLimit(2048);
     zentavo::ui::CalculatorWindow calc;
     const OutsideRequests requests(*app, calc);
     listener.answer([&calc](const LaunchTokens& tokens) { ComeForward(calc, tokens); });

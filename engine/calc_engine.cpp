@@ -10,58 +10,64 @@ CalcEngine::CalcEngine(MessageSink& messages, SettingsPort& settings)
     : messages_(messages), settings_(settings), stack_(display_) {}
 
 void CalcEngine::run(Command command) {
-    const bool journalled = command.op != Op::Undo && command.op != Op::Redo;
-    if (journalled) {
-        readRegisters(beforeKey_);
+    if (command.op == Op::Undo || command.op == Op::Redo) {
+        dispatch(command);
+        tellMessages();
+        return;
     }
+    entryBeforeKey_ = entry();
+    const Modes before = modes();
     dispatch(command);
-    if (journalled) {
-        readRegisters(afterKey_);
-        // A key that changed nothing is no step.
-        if (!stack_.changes().empty() || afterKey_ != beforeKey_) {
-            journal_.record(beforeKey_, afterKey_, stack_);
-        }
+    const Modes after = modes();
+    // A key that changed nothing is no step.
+    if (!stack_.changes().empty() || after != before || entry() != entryBeforeKey_) {
+        journal_.record(entryBeforeKey_, before, after, stack_);
     }
     tellMessages();
 }
 
-void CalcEngine::readRegisters(Registers& into) const {
-    into.entry = entry();
-    into.layer = layer_;
-    into.degrees = degrees_;
-    into.armedSinceStart = armedSinceStart_;
+Modes CalcEngine::modes() const {
+    return {layer_, degrees_, armedSinceStart_};
 }
 
 // The angle mode taken back or made again is stored, as when the Dec/Rad key is pressed.
-void CalcEngine::applyRegisters(const Registers& registers) {
-    setEntry(registers.entry);
-    const bool degreesChanged = registers.degrees != degrees_;
-    layer_ = registers.layer;
-    degrees_ = registers.degrees;
-    armedSinceStart_ = registers.armedSinceStart;
+void CalcEngine::applyModes(Modes modes) {
+    const bool degreesChanged = modes.degrees != degrees_;
+    layer_ = modes.layer;
+    degrees_ = modes.degrees;
+    armedSinceStart_ = modes.armedSinceStart;
     writeStatusLine();
     if (degreesChanged) {
         settings_.storeDegreesMode(degrees_);
     }
 }
 
+// The entry line takes the step's text, and the step keeps the line's for the way back.
+void CalcEngine::exchangeEntry(Step& step) {
+    std::string shown = entry();
+    setEntry(step.otherEntry);
+    step.otherEntry = std::move(shown);
+}
+
 void CalcEngine::takeBack() {
-    if (const Step* step = journal_.takeBack()) {
+    if (Step* step = journal_.takeBack()) {
         for (auto change = step->changes.rbegin(); change != step->changes.rend(); ++change) {
             stack_.undo(*change);
         }
         stack_.showLevels();
-        applyRegisters(step->before);
+        exchangeEntry(*step);
+        applyModes(step->before);
     }
 }
 
 void CalcEngine::makeAgain() {
-    if (const Step* step = journal_.makeAgain()) {
+    if (Step* step = journal_.makeAgain()) {
         for (const StackChange& change : step->changes) {
             stack_.redo(change);
         }
         stack_.showLevels();
-        applyRegisters(step->after);
+        exchangeEntry(*step);
+        applyModes(step->after);
     }
 }
 
@@ -74,9 +80,9 @@ bool CalcEngine::offerClosedSession(const Session& closed) {
         return false;
     }
     Step step;
-    step.before = atStart_;
-    step.before.entry = closed.entry;
-    step.after = atStart_;
+    step.otherEntry = closed.entry;
+    step.before = modesAtStart_;
+    step.after = modesAtStart_;
     step.changes.push_back(stack_change::Replace{closed.values, {}});
     step.changes.push_back(stack_change::Count{closed.count, 0});
     return journal_.recordFirst(std::move(step));

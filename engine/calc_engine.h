@@ -74,8 +74,9 @@ class CalcEngine {
     void dispatch(Command command);
     void takeBack();
     void makeAgain();
-    void readRegisters(Registers& into) const;
-    void applyRegisters(const Registers& registers);
+    Modes modes() const;
+    void applyModes(Modes modes);
+    void exchangeEntry(Step& step);
 
     // The keys.
     void digitKey(int digit);
@@ -121,9 +122,8 @@ class CalcEngine {
     bool armedSinceStart_ = false;
     std::vector<Message> pending_;
     Journal journal_;
-    Registers beforeKey_;  // kept between keys so that its text keeps its memory
-    Registers afterKey_;
-    Registers atStart_;
+    std::string entryBeforeKey_;  // kept between keys so that it keeps its memory
+    Modes modesAtStart_;
 };
 
 template <typename Key>

@@ -9,15 +9,10 @@ namespace {
 // A slot keeps a list of changes this long for the next step; a longer one goes back.
 constexpr std::size_t kKeptChanges = 16;
 
-}  // namespace
-
-Journal::Journal(std::size_t mostSteps, std::size_t mostBytes)
-    : ring_(mostSteps), slotBytes_(mostSteps, 0), mostBytes_(mostBytes) {}
-
-// What a step holds: its slot, its entry texts and the elements its changes keep.
-std::size_t Journal::BytesOf(const Step& step) {
-    std::size_t bytes = sizeof(Step) + step.changes.capacity() * sizeof(StackChange) +
-                        step.before.entry.capacity() + step.after.entry.capacity();
+// What a step holds: its slot, its entry text and the elements its changes keep.
+std::size_t BytesOf(const Step& step) {
+    std::size_t bytes =
+        sizeof(Step) + step.changes.capacity() * sizeof(StackChange) + step.otherEntry.capacity();
     for (const StackChange& change : step.changes) {
         if (const auto* moved = std::get_if<stack_change::MoveUp>(&change)) {
             bytes += moved->moved.dropped.capacity() * sizeof(double);
@@ -28,43 +23,58 @@ std::size_t Journal::BytesOf(const Step& step) {
     return bytes;
 }
 
-// A slot no step uses any more gives back the elements its changes kept and a long list of
-// changes; a short list it keeps for the next step.
-void Journal::release(std::size_t index) {
-    const std::size_t at = (first_ + index) % ring_.size();
-    Step& step = ring_[at];
+// A step's slot gives back the elements its changes kept and a long list of changes; a
+// short list it keeps for the next step.
+void Empty(Step& step) {
     if (step.changes.capacity() > kKeptChanges) {
         std::vector<StackChange>().swap(step.changes);
+    } else {
+        step.changes.clear();
     }
-    for (StackChange& change : step.changes) {
-        change = stack_change::Count{};
-    }
+}
+
+}  // namespace
+
+Journal::Journal(std::size_t mostSteps, std::size_t mostBytes)
+    : ring_(mostSteps), slotBytes_(mostSteps, 0), mostBytes_(mostBytes) {}
+
+void Journal::release(std::size_t index) {
+    const std::size_t at = ringIndex(index);
+    Empty(ring_[at]);
     bytes_ -= slotBytes_[at];
-    slotBytes_[at] = BytesOf(step);
+    slotBytes_[at] = BytesOf(ring_[at]);
     bytes_ += slotBytes_[at];
 }
 
 void Journal::dropOldest() {
     release(0);
-    first_ = (first_ + 1) % ring_.size();
+    forgetOldest();
+}
+
+// The oldest step's slot is left as it is, to be emptied or written over.
+void Journal::forgetOldest() {
+    first_ = ringIndex(1);
     --size_;
     --done_;
     droppedAny_ = true;
 }
 
-void Journal::record(const Registers& before, const Registers& after, Stack& stack) {
+void Journal::record(const std::string& entryBefore, Modes before, Modes after, Stack& stack) {
     // What was taken back can no longer be made again.
     for (std::size_t index = done_; index < size_; ++index) {
         release(index);
     }
     size_ = done_;
+    // With the ring full, the oldest step's slot is the one written next.
     if (size_ == ring_.size()) {
-        dropOldest();
+        forgetOldest();
     }
-    const std::size_t at = (first_ + size_) % ring_.size();
+    const std::size_t at = ringIndex(size_);
     Step& step = ring_[at];
+    step.otherEntry = entryBefore;
     step.before = before;
     step.after = after;
+    // The slot's old changes go to the stack, which empties the list and fills it next.
     stack.handChanges(step.changes);
     bytes_ -= slotBytes_[at];
     slotBytes_[at] = BytesOf(step);
@@ -90,7 +100,7 @@ bool Journal::recordFirst(Step step) {
     return true;
 }
 
-const Step* Journal::takeBack() {
+Step* Journal::takeBack() {
     if (done_ == 0) {
         return nullptr;
     }
@@ -98,7 +108,7 @@ const Step* Journal::takeBack() {
     return &slot(done_);
 }
 
-const Step* Journal::makeAgain() {
+Step* Journal::makeAgain() {
     if (done_ == size_) {
         return nullptr;
     }

@@ -9,22 +9,25 @@
 
 namespace zentavo {
 
-// What a key can change besides the stack: the entry line, the armed layer, the angle mode
-// and whether a layer has been armed since the start. With the stack, this is everything a
-// front end shows.
-struct Registers {
-    std::string entry;
+// What a key can change besides the stack and the entry line: the armed layer, the angle
+// mode and whether a layer has been armed since the start. With the stack and the entry line,
+// this is everything a front end shows.
+struct Modes {
     Layer layer = Layer::Base;
     bool degrees = false;
     bool armedSinceStart = false;
-    bool operator==(const Registers&) const = default;
+    bool operator==(const Modes&) const = default;
 };
 
-// One key's worth of change: the registers before and after it, and what it did to the
-// stack, in order.
+// One key's worth of change: the modes before and after it, what it did to the stack, in
+// order, and the entry line on the other side of it. Only one entry text is kept: while the
+// step is made it holds the entry as it was before the key, and taking the step back puts
+// that text into the entry line and keeps the line's text in its place, for making the step
+// again; the same exchange goes the other way.
 struct Step {
-    Registers before;
-    Registers after;
+    std::string otherEntry;
+    Modes before;
+    Modes after;
     std::vector<StackChange> changes;
 };
 
@@ -40,28 +43,34 @@ class Journal {
 
     explicit Journal(std::size_t mostSteps = kMostSteps, std::size_t mostBytes = kMostBytes);
 
-    // Records a key that changed something: the registers before and after it, and the
-    // changes the stack has made.
-    void record(const Registers& before, const Registers& after, Stack& stack);
+    // Records a key that changed something: the entry line before it, the modes before and
+    // after it, and the changes the stack has made.
+    void record(const std::string& entryBefore, Modes before, Modes after, Stack& stack);
 
     // Puts a step beneath all others, as the first one made: what the start undid of the
     // calculator that was closed. Only while no step has had to go; false when it is left out.
     bool recordFirst(Step step);
 
     // The step to take back, or nothing; the step is then counted as taken back.
-    const Step* takeBack();
+    Step* takeBack();
     // The step to make again, or nothing; the step is then counted as made.
-    const Step* makeAgain();
+    Step* makeAgain();
 
     std::size_t stepsDone() const { return done_; }
     std::size_t stepsUndone() const { return size_ - done_; }
     std::size_t bytes() const { return bytes_; }
 
   private:
-    Step& slot(std::size_t index) { return ring_[(first_ + index) % ring_.size()]; }
+    // The ring slot of the step `index` places after the oldest, for an index up to the ring's
+    // size: wrapped by a subtraction rather than a division, as it runs on every key.
+    std::size_t ringIndex(std::size_t index) const {
+        const std::size_t at = first_ + index;
+        return at < ring_.size() ? at : at - ring_.size();
+    }
+    Step& slot(std::size_t index) { return ring_[ringIndex(index)]; }
     void release(std::size_t index);
     void dropOldest();
-    static std::size_t BytesOf(const Step& step);
+    void forgetOldest();
 
     std::vector<Step> ring_;
     std::vector<std::size_t> slotBytes_;

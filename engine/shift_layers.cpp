@@ -26,7 +26,7 @@ void CalcEngine::load() {
         degrees_ = *degrees;
     }
     writeStatusLine();
-    readRegisters(atStart_);
+    modesAtStart_ = modes();
 }
 
 // Pressing the shift key of the armed layer disarms it; the other shift key switches

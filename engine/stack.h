@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -114,7 +115,12 @@ class Stack {
     void openSlot();
     void setValue(std::size_t element, double value);
     void setCount(std::int16_t count);
-    void record(StackChange change) { changes_.push_back(std::move(change)); }
+    // Built in its place in the list: a change passed as a StackChange would be moved and
+    // destroyed once more on every key.
+    template <typename Change>
+    void record(Change change) {
+        changes_.emplace_back(std::in_place_type<Change>, std::move(change));
+    }
     void showLevel(std::size_t level, double value);
     // Level line 7 after the levels moved down: the value that came into view, if any.
     void showTopLine();

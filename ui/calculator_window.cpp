@@ -5,10 +5,8 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLocale>
 #include <QMenu>
-#include <QPixmap>
 #include <QTimer>
 #include <utility>
 
@@ -29,7 +27,7 @@
 #include "store_leftovers.h"
 #include "typed_keys.h"
 #include "window_geometry.h"
-#include "window_icon_pixels.h"
+#include "window_icon.h"
 
 namespace zentavo::ui {
 namespace {
@@ -41,20 +39,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 constexpr int kClockInterval = 1000;
 
-QPixmap IconImage(const std::uint32_t* pixels, int size) {
-    const QImage image(reinterpret_cast<const uchar*>(pixels), size, size,
-                       QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(image);
-}
-
-// The light bulb as the two images a window shows, rendered from its SVG when the program
-// was built: an SVG renderer or an image reader here would slow down every start.
-QIcon WindowIcon() {
-    QIcon icon;
-    icon.addPixmap(IconImage(icon::kPixels16.data(), 16));
-    icon.addPixmap(IconImage(icon::kPixels32.data(), 32));
-    return icon;
-}
 const QColor kBodyGrey(128, 128, 128);
 
 template <class... Ts>

@@ -135,15 +135,16 @@ TEST(Journal, StaysWithinItsMemory) {
     DisplayModel display;
     Stack stack(display);
     Journal journal(Journal::kMostSteps, kMostBytes);
-    const Registers registers;
+    const std::string entry;
+    const Modes modes;
     std::size_t most = 0;
     for (int clear = 0; clear < 100; ++clear) {
         for (int value = 0; value < kDepth; ++value) {
             stack.push(value);
-            journal.record(registers, registers, stack);
+            journal.record(entry, modes, modes, stack);
         }
         stack.clear();
-        journal.record(registers, registers, stack);
+        journal.record(entry, modes, modes, stack);
         most = std::max(most, journal.bytes());
     }
     EXPECT_LE(most, kMostBytes);
