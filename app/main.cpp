@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     // Qt's X11 platform calls exit() when the connection to the X server breaks, and main
     // goes no further: what a close saves, the socket and the lock are seen to on the way out.
     const ExitDuties duties([&calc, &listener, &claim] {
-        calc.saveLastPlacement();
+        calc.saveWhatACloseSaves();
         listener.close();
         claim.lock->unlock();
     });

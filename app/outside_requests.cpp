@@ -14,7 +14,7 @@ OutsideRequests::OutsideRequests(QGuiApplication& app, ui::CalculatorWindow& win
       // Nothing is left to close, and closing a window that is gone would only draw errors
       // from the X server.
       windowGone_(window, [&window] {
-          window.saveLastPlacement();
+          window.saveWhatACloseSaves();
           QCoreApplication::quit();
       }) {
     // At logout the desktop may end the program without a close; this is the moment to save.

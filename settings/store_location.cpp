@@ -26,11 +26,10 @@ QString AccountHome() {
                                                         : QString();
 }
 
-}  // namespace
-
-std::optional<QString> ConfigHome() {
-    if (const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME"); !configHome.isEmpty()) {
-        return configHome;
+// $variable when set, else `underHome` in the home folder.
+std::optional<QString> XdgFolder(const char* variable, const QString& underHome) {
+    if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty()) {
+        return folder;
     }
     QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty()) {
@@ -39,7 +38,17 @@ std::optional<QString> ConfigHome() {
     if (home.isEmpty()) {
         return std::nullopt;
     }
-    return home + QStringLiteral("/.config");
+    return home + u'/' + underHome;
+}
+
+}  // namespace
+
+std::optional<QString> ConfigHome() {
+    return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+
+std::optional<QString> StateHome() {
+    return XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
 }
 
 FileKind KindOf(const QString& path) {

@@ -11,6 +11,10 @@ namespace zentavo::settings {
 // settings rather than putting them under the root folder. Looked up anew at each call.
 std::optional<QString> ConfigHome();
 
+// The folder for what the user's programs keep that is no setting: $XDG_STATE_HOME when it
+// is set, else .local/state in the home folder, found as for ConfigHome().
+std::optional<QString> StateHome();
+
 // What a store path is, looked at before anything opens it.
 enum class FileKind {
     Missing,  // nothing there: the first start

@@ -39,6 +39,10 @@ QLineEdit* MakeLine(QWidget& window, const DisplayLineSpec& spec) {
     if (spec.maxLength > 0) {
         line->setMaxLength(spec.maxLength);
     }
+    // As with the keys, a click gives the focus only to a line that takes typing on.
+    if (spec.typing != TypingRule::PassAll) {
+        line->setFocusPolicy(Qt::TabFocus);
+    }
     if (spec.arrowPointer) {
         line->setCursor(Qt::ArrowCursor);
     }

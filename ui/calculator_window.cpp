@@ -24,6 +24,7 @@
 #include "help_viewer.h"
 #include "input_router.h"
 #include "preferences.h"
+#include "session_file.h"
 #include "set_top_most.h"
 #include "store_leftovers.h"
 #include "typed_keys.h"
@@ -141,10 +142,28 @@ void CalculatorWindow::savePlacement() const {
                              settings::PlacementRatios(OuterFrameTwips(*this), ScreenSizeTwips()));
 }
 
-void CalculatorWindow::saveLastPlacement() const {
+void CalculatorWindow::saveWhatACloseSaves() const {
     if (abilities_.placesWindows() && settings::Preferences(store_).savePlacementOnExit()) {
-        settings::StorePlacement(store_, settings::PlacementRatios(frameMemory_->frame(),
-                                                                   frameMemory_->screen()));
+        settings::StorePlacement(
+            store_, settings::PlacementRatios(frameMemory_->frame(), frameMemory_->screen()));
+    }
+    keepSession();
+}
+
+// Kept only when there is something to bring back: closing an empty calculator leaves the
+// last one kept, which a later start can still bring back.
+void CalculatorWindow::keepSession() const {
+    const Session session = engine_.session();
+    if (session.count > 0 || !session.entry.empty()) {
+        KeepSession(session);
+    }
+}
+
+// Read when the first Undo asks for it, so that no start waits on it.
+void CalculatorWindow::offerKeptSession() {
+    sessionOffered_ = true;
+    if (const auto kept = ReadKeptSession()) {
+        engine_.offerClosedSession(*kept);
     }
 }
 
@@ -167,6 +186,7 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     if (settings::Preferences(store_).savePlacementOnExit()) {
         savePlacement();
     }
+    keepSession();
     // The calculator's other windows (the About box, the help) go with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() && child->isVisible()) {
@@ -205,6 +225,9 @@ void CalculatorWindow::act(WindowAction action) {
 // What the key has to say is shown before the display shows what the key did: the user
 // reads it over the display as it stood when the key was pressed.
 void CalculatorWindow::run(Command command) {
+    if (command.op == Op::Undo && !sessionOffered_) {
+        offerKeptSession();
+    }
     engine_.run(command);
     messages_.showPending();
     refresh();

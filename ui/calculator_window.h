@@ -46,10 +46,10 @@ class CalculatorWindow : public QWidget {
     // the window know its position; elsewhere the stored placement stays as it is.
     void savePlacement() const;
 
-    // What a close saves, by the close's rule, from the place the window last had: for an end
-    // at which the window itself can no longer be asked (its X server gone, its X window
-    // destroyed from outside).
-    void saveLastPlacement() const;
+    // What a close saves, by the close's rule, from the place the window last had, and the
+    // session: for an end at which the window itself can no longer be asked (its X server
+    // gone, its X window destroyed from outside).
+    void saveWhatACloseSaves() const;
 
     const CalcEngine& engine() const { return engine_; }
 
@@ -78,6 +78,8 @@ class CalculatorWindow : public QWidget {
     void showHelp();
     void watchInput();
     void applyTabOrder();
+    void keepSession() const;
+    void offerKeptSession();
 
     settings::Store& store_;
     const PlatformAbilities abilities_;
@@ -95,6 +97,7 @@ class CalculatorWindow : public QWidget {
     QMenu* editMenu_ = nullptr;
     QTimer* clockTimer_;
     QPointer<HelpViewer> help_;
+    bool sessionOffered_ = false;
 };
 
 }  // namespace zentavo::ui

@@ -54,6 +54,9 @@ KeyPad::KeyPad(QWidget& window) : QObject(&window) {
         button->setObjectName(FromUtf8(row.objectName));
         button->setGeometry(ToPixels(place.place));
         button->setAutoDefault(false);
+        // A click moves the focus only to a key that takes typing on: after a click on a key
+        // that ignores typing, typing goes on where it was. Tab still reaches every key.
+        button->setFocusPolicy(row.typing == TypingRule::PassAll ? Qt::StrongFocus : Qt::TabFocus);
         ApplyTint(*button, place.tint);
         connect(button, &QPushButton::clicked, this, [this, &row] { emit pressed(row); });
         keys_.push_back({&row, button, std::nullopt});

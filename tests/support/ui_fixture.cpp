@@ -17,6 +17,7 @@ void UiFixture::begin() {
     // The store looks XDG_CONFIG_HOME up at each read and write.
     qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", runtime_->path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (config_->path() + "/state").toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     unexpected_.clear();
     seen_.reset();

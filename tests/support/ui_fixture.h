@@ -30,9 +30,9 @@ struct ModalRun {
     bool leftOpen = false;
 };
 
-// Gives each test an empty store and a runtime folder of its own, never the user's, and a
-// fixed locale, and watches for modal boxes: one that the test did not ask for is closed and
-// fails the test, so that a stray box can neither pass unseen nor hang the run.
+// Gives each test an empty store, a state folder and a runtime folder of its own, never the
+// user's, and a fixed locale, and watches for modal boxes: one that the test did not ask for is
+// closed and fails the test, so that a stray box can neither pass unseen nor hang the run.
 class UiFixture : public QObject {
     Q_OBJECT
 
