@@ -302,7 +302,8 @@ constexpr bool EveryKeyOfTheTableOnce(Op op, int keys) {
             return false;
         }
     }
-    return keys == static_cast<int>(std::count_if(kKeys.begin(), kKeys.end(), [&](const KeyRow& row) {
+    return keys ==
+           static_cast<int>(std::count_if(kKeys.begin(), kKeys.end(), [&](const KeyRow& row) {
                const auto* given = std::get_if<Command>(&row.action);
                return given != nullptr && given->op == op;
            }));

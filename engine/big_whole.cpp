@@ -25,8 +25,7 @@ BigWhole BigWhole::OfWholeDouble(double whole) {
     int exponent = 0;
     const double fraction = std::frexp(whole, &exponent);
     constexpr int kSignificandBits = 53;
-    auto significand =
-        static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits));  // exact
+    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits));  // exact
     int shift = exponent - kSignificandBits;
     if (shift < 0) {
         significand >>= -shift;  // only zero bits go: the number is whole
@@ -57,8 +56,8 @@ BigWhole& BigWhole::operator*=(const BigWhole& factor) {
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < factor.limbs_.size(); ++j) {
-            const std::uint64_t sum = std::uint64_t{limbs_[i]} * factor.limbs_[j] +
-                                      product[i + j] + carry;
+            const std::uint64_t sum =
+                std::uint64_t{limbs_[i]} * factor.limbs_[j] + product[i + j] + carry;
             product[i + j] = static_cast<std::uint32_t>(sum);
             carry = sum >> kLimbBits;
         }

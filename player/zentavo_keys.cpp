@@ -89,8 +89,7 @@ std::optional<std::uint64_t> SeedOf(std::string_view text) {
 
 // A new seed at every run, for a run that was given none.
 std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 // A failure that ends the program with `status` after `message` on standard error.
@@ -113,9 +112,10 @@ std::variant<Options, int> ParseArguments(int argc, char** argv, CheckedOutput& 
             const std::string_view value = i + 1 < argc ? argv[++i] : "";
             options.seed = SeedOf(value);
             if (!options.seed) {
-                errors.write("zentavo-keys: --seed needs a whole number from 0 to "
-                             "18446744073709551615, not '" +
-                             zentavo::keys::ShownToken(value, value.size()) + "'\n");
+                errors.write(
+                    "zentavo-keys: --seed needs a whole number from 0 to "
+                    "18446744073709551615, not '" +
+                    zentavo::keys::ShownToken(value, value.size()) + "'\n");
                 errors.write(Usage());
                 return kUsageError;
             }
