@@ -10,6 +10,7 @@
 #include "command.h"
 #include "font.h"
 #include "functions.h"
+#include "palette_functions.h"
 
 // The key catalogue: every key of the calculator, one row each, with everything that says
 // what the key is: what it does, the key player's token for it, how it looks, the name of
@@ -19,7 +20,7 @@
 namespace zentavo::catalogue {
 
 // The work of a key that is the window's, not the engine's, and of the window's shortcuts.
-enum class WindowAction { About, Options, Constants, Help, Exit, CopyResult, Paste };
+enum class WindowAction { About, Options, Constants, Help, Exit, CopyResult, Paste, Functions };
 
 using KeyAction = std::variant<Command, WindowAction>;
 
@@ -40,11 +41,15 @@ struct Label {
     std::string_view description = "";
 };
 
-// Where a key's label comes from: fixed; the function table, by layer; the key's own or CLR
-// while a layer is armed; or the angle mode, since the Dec/Rad key names the mode a press
-// switches to.
+// Where a key's label comes from: fixed; the function table, by layer; the palette table,
+// with the key's own description; the key's own or CLR while a layer is armed; or the angle
+// mode, since the Dec/Rad key names the mode a press switches to.
 struct FunctionLabels {
     int key;
+};
+struct PaletteLabels {
+    int key;
+    std::string_view description;
 };
 struct LayerLabels {
     Label base;
@@ -54,7 +59,7 @@ struct AngleLabels {
     Label inRadians;
     Label inDegrees;
 };
-using Labels = std::variant<Label, FunctionLabels, LayerLabels, AngleLabels>;
+using Labels = std::variant<Label, FunctionLabels, PaletteLabels, LayerLabels, AngleLabels>;
 
 // A key's font as designed, in the base layer once a layer has been armed, and in each armed
 // layer; and whether arming and disarming the layers sets it at all.
@@ -84,6 +89,7 @@ struct KeyRow {
     TypingRule typing;
     Labels labels;
     Fonts fonts;
+    std::string_view alias = "";  // a second token of the key player's, "" for none
 };
 
 namespace rows {
@@ -117,6 +123,19 @@ constexpr KeyRow Function(std::string_view name, std::string_view token, int key
     return {name,      Command{Op::Function, key}, token,
             kNotTyped, TypingRule::PassAll,        FunctionLabels{key},
             fonts};
+}
+
+// A key of the functions palette, which the calculator opens in a window of its own.
+constexpr KeyRow Palette(std::string_view name, std::string_view token, int key,
+                         std::string_view description, std::string_view alias = "") {
+    return {name,
+            Command{Op::Palette, key},
+            token,
+            kNotTyped,
+            TypingRule::PassAll,
+            PaletteLabels{key, description},
+            Fixed(kSans),
+            alias};
 }
 
 constexpr KeyRow TopRow(std::string_view name, KeyAction action, std::string_view token,
@@ -200,11 +219,55 @@ inline constexpr auto kKeys = std::to_array<KeyRow>({
      Label{"Undo", "Undo", "Undo (Ctrl+Z)"}, Fixed(rows::kSans)},
     {"", Command{Op::Redo}, "REDO", kNotTyped, TypingRule::Ignore,
      Label{"Redo", "Redo", "Redo (Ctrl+Shift+Z, Ctrl+Y)"}, Fixed(rows::kSans)},
+    // The functions palette, in the order of its column; its tooltips say how it opens.
+    rows::Palette("cmdPalette(0)", "AHSIN", 0,
+                  "Inverse hyperbolic sine of x (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(1)", "AHCOS", 1,
+                  "Inverse hyperbolic cosine of x, for x of 1 or more (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(2)", "AHTAN", 2,
+                  "Inverse hyperbolic tangent of x, for x between -1 and 1 (Functions palette, "
+                  "Ctrl+F)"),
+    rows::Palette("cmdPalette(3)", "AND", 3,
+                  "Bitwise AND of y and x, whole numbers (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(4)", "OR", 4,
+                  "Bitwise OR of y and x, whole numbers (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(5)", "NAND", 5,
+                  "Bitwise NOT of y AND x, whole numbers (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(6)", "NOR", 6,
+                  "Bitwise NOT of y OR x, whole numbers (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(7)", "NOT", 7,
+                  "Bitwise NOT of x, a whole number: -x - 1 (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(8)", "XOR", 8,
+                  "Bitwise exclusive OR of y and x, whole numbers (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(9)", "COMB", 9,
+                  "Combinations of x things taken from y (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(10)", "PERM", 10,
+                  "Permutations of x things taken from y (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(11)", "RAND", 11,
+                  "A random number from 0 to below 1 into the entry line (Functions palette, "
+                  "Ctrl+F)"),
+    rows::Palette("cmdPalette(12)", "RDZ", 12,
+                  "Round x toward zero to a whole number (Functions palette, Ctrl+F)"),
+    rows::Palette("cmdPalette(13)", "FACT", 13,
+                  "Factorial of x; of a fraction, the gamma function of x + 1 (Functions "
+                  "palette, Ctrl+F)",
+                  "!"),
 });
 
-// Whether the key has a control of its own on the calculator.
+// Whether the key has a control of its own, on the calculator or on the functions palette.
 constexpr bool HasControl(const KeyRow& key) {
     return !key.objectName.empty();
+}
+
+// Whether the key is one of the functions palette's.
+constexpr bool OnPalette(const KeyRow& key) {
+    const auto* command = std::get_if<Command>(&key.action);
+    return command != nullptr && command->op == Op::Palette;
+}
+
+// Whether the key has its control on the calculator's own key pad.
+constexpr bool OnCalculatorPad(const KeyRow& key) {
+    return HasControl(key) && !OnPalette(key);
 }
 
 // The row of the key whose control is named `objectName`; the table must have it.
@@ -232,19 +295,27 @@ constexpr int RowsGiving(Command command) {
     }));
 }
 
-constexpr bool EveryFunctionKeyOnce() {
-    int functionRows = 0;
-    for (int key = 0; key < kFunctionKeys; ++key) {
-        if (RowsGiving(Command{Op::Function, key}) != 1) {
+// Keys 0 to keys - 1 of the command `op` have a row each, and no other key has one.
+constexpr bool EveryKeyOfTheTableOnce(Op op, int keys) {
+    for (int key = 0; key < keys; ++key) {
+        if (RowsGiving(Command{op, key}) != 1) {
             return false;
         }
-        ++functionRows;
     }
-    return functionRows ==
-           static_cast<int>(std::count_if(kKeys.begin(), kKeys.end(), [](const KeyRow& row) {
+    return keys ==
+           static_cast<int>(std::count_if(kKeys.begin(), kKeys.end(), [&](const KeyRow& row) {
                const auto* given = std::get_if<Command>(&row.action);
-               return given != nullptr && given->op == Op::Function;
+               return given != nullptr && given->op == op;
            }));
+}
+
+// Every palette key shows its own function, and only a palette key shows one.
+constexpr bool PaletteLabelsMatchTheirKeys() {
+    return std::all_of(kKeys.begin(), kKeys.end(), [](const KeyRow& row) {
+        const auto* labels = std::get_if<PaletteLabels>(&row.labels);
+        return (labels != nullptr) == OnPalette(row) &&
+               (labels == nullptr || std::get<Command>(row.action).index == labels->key);
+    });
 }
 
 template <typename Field>
@@ -261,12 +332,26 @@ constexpr bool Distinct(Field field, decltype(field(kKeys[0])) none) {
 
 }  // namespace checks
 
-static_assert(checks::EveryFunctionKeyOnce(),
+static_assert(checks::EveryKeyOfTheTableOnce(Op::Function, kFunctionKeys),
               "each key of the function table has one row in the catalogue, and no other");
+static_assert(checks::EveryKeyOfTheTableOnce(Op::Palette, kPaletteKeys),
+              "each function of the palette table has one row in the catalogue, and no other");
+static_assert(checks::PaletteLabelsMatchTheirKeys(),
+              "each palette key is labelled by its own function of the palette table");
 static_assert(checks::Distinct([](const KeyRow& row) { return row.objectName; }, ""),
               "every key has a control name of its own");
 static_assert(checks::Distinct([](const KeyRow& row) { return row.token; }, ""),
               "every token names one key");
+static_assert(checks::Distinct([](const KeyRow& row) { return row.alias; }, "") &&
+                  std::none_of(kKeys.begin(), kKeys.end(),
+                               [](const KeyRow& row) {
+                                   return !row.alias.empty() &&
+                                          std::any_of(kKeys.begin(), kKeys.end(),
+                                                      [&](const KeyRow& other) {
+                                                          return other.token == row.alias;
+                                                      });
+                               }),
+              "every alias names one key, and no key's token is an alias");
 static_assert(checks::Distinct([](const KeyRow& row) { return row.typed; }, kNotTyped),
               "every typed character presses one key");
 

@@ -16,6 +16,10 @@ Label LabelOf(const Labels& labels, const FaceState& state) {
                                      const Function& f = FunctionOf(function.key, state.layer);
                                      return Label{f.caption, f.accessibleName, ""};
                                  },
+                                 [](const PaletteLabels& palette) {
+                                     const Function& f = PaletteFunction(palette.key);
+                                     return Label{f.caption, f.accessibleName, palette.description};
+                                 },
                                  [&](const LayerLabels& layer) {
                                      return state.layer == Layer::Base ? layer.base : layer.armed;
                                  },
@@ -51,7 +55,8 @@ Face FaceOf(const KeyRow& key, const FaceState& state) {
 }
 
 bool CaptionChanges(const KeyRow& key) {
-    return !std::holds_alternative<Label>(key.labels);
+    return !std::holds_alternative<Label>(key.labels) &&
+           !std::holds_alternative<PaletteLabels>(key.labels);
 }
 
 }  // namespace zentavo::catalogue

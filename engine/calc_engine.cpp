@@ -113,6 +113,8 @@ void CalcEngine::dispatch(Command command) {
             return arithmeticKey(command.op);
         case Op::Function:
             return functionKey(command.index);
+        case Op::Palette:
+            return paletteKey(command.index);
         case Op::ShiftLeft:
             return toggleShift(Layer::Left);
         case Op::ShiftRight:

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,11 @@ class CalcEngine {
     // undoing back to the start brings it back. Only a sound session that holds something,
     // and only while no step has had to go for lack of room; says whether it was taken.
     bool offerClosedSession(const Session& closed);
+
+    // Seeds the generator RAND draws from: a front end seeds it from the clock, or from a
+    // seed it was given so that a run can be repeated. Unseeded, it starts from the
+    // generator's default seed.
+    void seedRandom(std::uint64_t seed) { random_.seed(seed); }
 
     // Puts a number's text into the entry line in place of what was there, as a constant
     // does, leaving the stack and the layer alone. Only a text that fits the entry line and
@@ -89,8 +95,11 @@ class CalcEngine {
     void dropKey();
     void arithmeticKey(Op operation);
     void functionKey(int key);
+    void paletteKey(int key);
+    void applyFunction(const Function& function);
     void functionOnEntry(const Function& function);
     void functionOnLevel1(const Function& function);
+    void functionIntoEntry(const Function& function);
     void toggleShift(Layer side);
     void toggleAngleMode();
     void clearKey();
@@ -124,6 +133,7 @@ class CalcEngine {
     Journal journal_;
     std::string entryBeforeKey_;  // kept between keys so that it keeps its memory
     Modes modesAtStart_;
+    std::mt19937_64 random_;
 };
 
 template <typename Key>

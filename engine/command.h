@@ -18,6 +18,7 @@ enum class Op {
     Subtract,
     Add,
     Function,  // index: the function key, 0 from the left
+    Palette,   // index: the key of the functions palette, 0 from the top
     ShiftLeft,
     ShiftRight,
     AngleMode,  // Dec/Rad

@@ -1,8 +1,10 @@
-// The function keys: three functions each, one a layer, each in an entry path and a level-1
-// path. What each function is lies in the function table.
+// The function keys, three functions each, one a layer, and the keys of the functions
+// palette, one function each: all run one path, an entry path and a level-1 path. What each
+// function is lies in the function table and the palette table.
 #include "calc_engine.h"
 #include "math_routines.h"
 #include "number_text.h"
+#include "palette_functions.h"
 
 namespace zentavo {
 
@@ -22,16 +24,26 @@ double CalcEngine::inAngleMode(const Function& function, double result) const {
     return result;
 }
 
+void CalcEngine::functionKey(int key) {
+    if (key >= 0 && key < kFunctionKeys) {
+        applyFunction(FunctionOf(key, layer_));
+    }
+}
+
+void CalcEngine::paletteKey(int key) {
+    if (key >= 0 && key < kPaletteKeys) {
+        applyFunction(PaletteFunction(key));
+    }
+}
+
 // A missing second operand is reported before anything is read; every path ends with the
 // layer disarmed, and so does every failure the user is told of.
-void CalcEngine::functionKey(int key) {
-    if (key < 0 || key >= kFunctionKeys) {
-        return;
-    }
-    const Function& function = FunctionOf(key, layer_);
+void CalcEngine::applyFunction(const Function& function) {
     const bool twoOperands = function.operands == 2;
     guarded(AfterFailure::ReloadAndDisarm, [&] {
-        if (!entry().empty() && (!twoOperands || stack_.holds(1))) {
+        if (function.operands == 0) {
+            functionIntoEntry(function);
+        } else if (!entry().empty() && (!twoOperands || stack_.holds(1))) {
             functionOnEntry(function);
         } else if (entry().empty() && stack_.holds(1) && (!twoOperands || stack_.holds(2))) {
             functionOnLevel1(function);
@@ -77,6 +89,14 @@ void CalcEngine::functionOnLevel1(const Function& function) {
     } else {
         stack_.replaceTop(result);
     }
+}
+
+// No operand: the routine makes its result from a fresh draw, which goes into the entry
+// line as its display text, whatever the line held.
+void CalcEngine::functionIntoEntry(const Function& function) {
+    // The top 53 of the generator's 64 bits, each of the 2^53 doubles k / 2^53 alike likely.
+    const double draw = static_cast<double>(random_() >> 11) * 0x1p-53;
+    setEntry(FormatValue(function.routine(draw, 0).value));
 }
 
 }  // namespace zentavo

@@ -17,7 +17,9 @@ enum class Angles { Unconverted, ArgumentInDegrees, ResultInDegrees };
 
 // A function's routine takes the shallower operand first (the only one of a one-operand
 // function) and the deeper one second: Y^X raises y to the power x, XrtY takes the x-th
-// root of y.
+// root of y. A function of no operands (RAND) is given a number the engine draws evenly
+// from [0, 1), and its result goes into the entry line in place of what was there, as a
+// constant does.
 using Routine = math::Outcome (*)(double x, double y);
 
 struct Function {

@@ -11,17 +11,27 @@
 namespace zentavo::keys {
 namespace {
 
-constexpr std::size_t kNamedCount = static_cast<std::size_t>(
+constexpr std::size_t kAliasCount = static_cast<std::size_t>(
     std::count_if(catalogue::kKeys.begin(), catalogue::kKeys.end(),
-                  [](const catalogue::KeyRow& key) { return !key.token.empty(); }));
+                  [](const catalogue::KeyRow& key) { return !key.alias.empty(); }));
 
-// The catalogue's keys that have a token, in its order; every one of them gives a command.
+constexpr std::size_t kNamedCount =
+    static_cast<std::size_t>(
+        std::count_if(catalogue::kKeys.begin(), catalogue::kKeys.end(),
+                      [](const catalogue::KeyRow& key) { return !key.token.empty(); })) +
+    kAliasCount;
+
+// The catalogue's keys that have a token, in its order, each followed by its alias if it has
+// one; every one of them gives a command.
 constexpr auto kNamedKeys = [] {
     std::array<NamedKey, kNamedCount> named{};
     std::size_t next = 0;
     for (const catalogue::KeyRow& key : catalogue::kKeys) {
         if (!key.token.empty()) {
             named[next++] = {key.token, std::get<Command>(key.action)};
+        }
+        if (!key.alias.empty()) {
+            named[next++] = {key.alias, std::get<Command>(key.action)};
         }
     }
     return named;
@@ -101,8 +111,8 @@ std::optional<int> FamilyIndex(const KeyFamily& family, std::string_view upper) 
     return index;
 }
 
-// The token's upper-case spelling.
-std::string CanonicalName(const Press& press) {
+// The token's upper-case spelling, or its alias's.
+std::string CanonicalName(const Press& press, bool alias) {
     if (const auto* typed = std::get_if<TypedCharacter>(&press)) {
         return std::string(kTypedFamily.prefix) + std::to_string(typed->code);
     }
@@ -110,7 +120,29 @@ std::string CanonicalName(const Press& press) {
     if (command.op == Op::Constant) {
         return std::string(kConstantFamily.prefix) + std::to_string(command.index);
     }
-    return std::string(catalogue::KeyOf(command)->token);
+    const catalogue::KeyRow& key = *catalogue::KeyOf(command);
+    return std::string(alias ? key.alias : key.token);
+}
+
+// The aliases of the catalogue's keys.
+constexpr auto kAliases = [] {
+    std::array<std::string_view, kAliasCount> aliases{};
+    std::size_t next = 0;
+    for (const catalogue::KeyRow& key : catalogue::kKeys) {
+        if (!key.alias.empty()) {
+            aliases[next++] = key.alias;
+        }
+    }
+    return aliases;
+}();
+
+// Whether a token that names a key is one of the aliases, letter case aside.
+bool IsAlias(std::string_view token) {
+    return std::any_of(kAliases.begin(), kAliases.end(), [&](std::string_view alias) {
+        return alias.size() == token.size() &&
+               std::equal(token.begin(), token.end(), alias.begin(),
+                          [](char written, char own) { return Upper(written) == own; });
+    });
 }
 
 bool IsBlank(char c) {
@@ -217,6 +249,7 @@ PlayedKey PlayedKey::Of(std::string_view token, const Press& press) {
             key.lowerCase_ = static_cast<std::uint8_t>(key.lowerCase_ | (1u << i));
         }
     }
+    key.alias_ = IsAlias(token);
     return key;
 }
 
@@ -228,7 +261,7 @@ Press PlayedKey::press() const {
 }
 
 std::string PlayedKey::token() const {
-    std::string text = CanonicalName(press());
+    std::string text = CanonicalName(press(), alias_);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((lowerCase_ & (1u << i)) != 0) {
             text[i] = Lower(text[i]);

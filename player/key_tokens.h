@@ -40,8 +40,9 @@ struct KeyFamily {
     int highestIndex;
 };
 
-// Every token there is: the named keys (from the key catalogue) and the two families. The
-// manual page names each of them, and its tests check that against these tables.
+// Every token there is: the named keys (from the key catalogue, each key's alias after its
+// own token) and the two families. The manual page names each of them, and its tests check
+// that against these tables.
 std::span<const NamedKey> NamedKeys();
 inline constexpr KeyFamily kConstantFamily{"C", static_cast<int>(kConstantCount) - 1};
 inline constexpr KeyFamily kTypedFamily{"K", 0xFFFF};
@@ -77,9 +78,10 @@ class PlayedKey {
     std::string token() const;
 
   private:
-    static constexpr std::uint8_t kTyped = 0xFF;
+    static constexpr std::uint8_t kTyped = 0x7F;
 
-    std::uint8_t op_ = 0;         // the command's Op, or kTyped
+    std::uint8_t op_ : 7 = 0;     // the command's Op, or kTyped
+    bool alias_ : 1 = false;      // written as the key's alias ("!" for FACT)
     std::uint8_t lowerCase_ = 0;  // bit i: the token's character i is a lower-case letter
     std::uint16_t index_ = 0;     // the command's index, or the typed code
 };

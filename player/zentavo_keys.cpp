@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <new>
@@ -52,13 +55,15 @@ std::string Indented(std::string_view words) {
 }
 
 std::string Usage() {
-    return "Usage: zentavo-keys [--json] [--trace] [TOKEN ...]\n"
+    return "Usage: zentavo-keys [--json] [--trace] [--seed N] [TOKEN ...]\n"
            "Plays calculator keys and prints the display. With no TOKEN, reads tokens from\n"
            "standard input (whitespace-separated; '#' starts a comment).\n"
            "Tokens (any letter case; K<code> types the character of that code, K13 Enter):\n" +
            Indented(zentavo::keys::TokenSummary()) +
            "  --json      print JSON Lines instead of text\n"
            "  --trace     print the display after every key\n"
+           "  --seed N    start RAND's generator from N (0 to 18446744073709551615), so\n"
+           "              that a run repeats; without it, from the clock\n"
            "  -h, --help  print this help and exit\n"
            "  --version   print the version and exit\n"
            "Exit status: 0 played, 1 input or output error, 2 unknown token or option.\n"
@@ -68,8 +73,24 @@ std::string Usage() {
 struct Options {
     bool json = false;
     bool trace = false;
+    std::optional<std::uint64_t> seed;
     std::vector<std::string_view> tokens;  // from the command line
 };
+
+// A seed written as a decimal number, and nothing else.
+std::optional<std::uint64_t> SeedOf(std::string_view text) {
+    std::uint64_t seed = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return seed;
+}
+
+// A new seed at every run, for a run that was given none.
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 // A failure that ends the program with `status` after `message` on standard error.
 struct Failure {
@@ -87,6 +108,17 @@ std::variant<Options, int> ParseArguments(int argc, char** argv, CheckedOutput& 
             options.json = true;
         } else if (argument == "--trace") {
             options.trace = true;
+        } else if (argument == "--seed") {
+            const std::string_view value = i + 1 < argc ? argv[++i] : "";
+            options.seed = SeedOf(value);
+            if (!options.seed) {
+                errors.write(
+                    "zentavo-keys: --seed needs a whole number from 0 to "
+                    "18446744073709551615, not '" +
+                    zentavo::keys::ShownToken(value, value.size()) + "'\n");
+                errors.write(Usage());
+                return kUsageError;
+            }
         } else if (argument == "--help" || argument == "-h") {
             out.write(Usage());
             return kPlayed;
@@ -181,6 +213,7 @@ void Play(const Script& script, const Options& options, CheckedOutput& out, Chec
             errors.write("zentavo-keys: cannot store the angle mode: " + problem + "\n");
         });
     zentavo::CalcEngine engine(messages, settings);
+    engine.seedRandom(options.seed.value_or(ClockSeed()));
     engine.load();
 
     for (const PlayedKey& key : script.keys) {

@@ -2,7 +2,7 @@
 # Shows the calculator as a user sees it: starts it on a private X server under the openbox
 # window manager, opens what is asked for and takes a screenshot of the whole screen.
 #
-#   scripts/look.sh OUT.png [window|options|about|message] [BUILD_DIR]
+#   scripts/look.sh OUT.png [window|options|about|message|functions] [BUILD_DIR]
 #
 # The desktop comes from the environment, as on a real one, for example:
 #   QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark scripts/look.sh dark.png options
@@ -53,6 +53,10 @@ case $view in
     options) click 76 177 ;;   # the options key
     about) click 128 177 ;;    # the About key
     message) click 80 219 ;;   # ENTER on an empty stack: "DUP Error"
+    functions)                 # the functions palette by Ctrl+F, with 5 in the entry line
+        xdotool windowfocus --sync "$window" type 5
+        xdotool key --window "$window" ctrl+f
+        sleep 1.5 ;;
     *) echo "look.sh: no view '$view'" >&2; exit 2 ;;
 esac
 import -window root "$out"

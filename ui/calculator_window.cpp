@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTimer>
+#include <chrono>
 #include <utility>
 
 #include "calc_menus.h"
@@ -19,6 +20,7 @@
 #include "fonts.h"
 #include "frame_memory.h"
 #include "frame_placement.h"
+#include "functions_palette.h"
 #include "help_viewer.h"
 #include "input_router.h"
 #include "preferences.h"
@@ -102,6 +104,8 @@ void CalculatorWindow::load() {
     if (abilities_.keepsOnTop()) {
         SetTopMost(*this, preferences.calculatorOnTop() ? 1 : 0);
     }
+    engine_.seedRandom(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     engine_.load();
     refresh();
     // The first control of the tab order has the focus when the window opens.
@@ -203,6 +207,8 @@ void CalculatorWindow::act(WindowAction action) {
             return copyResult();
         case WindowAction::Paste:
             return paste(QClipboard::Clipboard);
+        case WindowAction::Functions:
+            return openPalette();
     }
 }
 
@@ -295,6 +301,18 @@ void CalculatorWindow::showHelp() {
     help_->activateWindow();
 }
 
+// Typing goes on in the calculator after a palette key.
+void CalculatorWindow::openPalette() {
+    if (palette_ == nullptr) {
+        palette_ = new FunctionsPalette(*this, abilities_.placesWindows());
+        connect(palette_, &FunctionsPalette::pressed, this, [this](const catalogue::KeyRow& key) {
+            perform(key.action);
+            activateWindow();
+        });
+    }
+    palette_->open();
+}
+
 void CalculatorWindow::showAboutBox() {
     ShowAboutBox(*this, store_);
 }
@@ -307,6 +325,9 @@ void CalculatorWindow::showOptionsDialog() {
         showClock(clockShown);
         if (abilities_.keepsOnTop()) {
             SetTopMost(*this, onTop ? 1 : 0);
+        }
+        if (palette_ != nullptr) {
+            palette_->followOnTop();
         }
     });
     dialog.exec();

@@ -21,6 +21,7 @@ namespace zentavo::ui {
 
 class ClipboardRequest;
 class FrameMemory;
+class FunctionsPalette;
 class HelpViewer;
 class InputRouter;
 
@@ -76,6 +77,7 @@ class CalculatorWindow : public QWidget {
     void paste(QClipboard::Mode mode);
     void pasteText(const QString& pasted);
     void showHelp();
+    void openPalette();
     void watchInput();
     void applyTabOrder();
     void keepSession() const;
@@ -97,6 +99,7 @@ class CalculatorWindow : public QWidget {
     QMenu* editMenu_ = nullptr;
     QTimer* clockTimer_;
     QPointer<HelpViewer> help_;
+    FunctionsPalette* palette_ = nullptr;  // built when first opened
     bool sessionOffered_ = false;
 };
 

@@ -9,8 +9,11 @@ namespace {
 constexpr TwipsRect TopRow(int left, int width) {
     return {left, 2535, width, 255};
 }
+constexpr int kFunctionKeyWidth = 590;
+constexpr int kFunctionKeyHeight = 255;
+
 constexpr TwipsRect FunctionRow(int left) {
-    return {left, 2895, 590, 255};
+    return {left, 2895, kFunctionKeyWidth, kFunctionKeyHeight};
 }
 constexpr TwipsRect StackRow(int left, int width = 590) {
     return {left, 3165, width, 255};
@@ -64,11 +67,12 @@ constexpr std::array kPlaces{
     KeyPlace{"cmdArithmetic(3)", Block(3105, 5145)},
 };
 
-// A key of the catalogue without a place here would be a key nobody can press.
+// A key of the catalogue without a place here would be a key nobody can press; the palette's
+// keys stand in its column, by their index.
 constexpr bool EveryKeyPlacedOnce() {
     std::size_t controls = 0;
     for (const catalogue::KeyRow& key : catalogue::kKeys) {
-        if (!catalogue::HasControl(key)) {
+        if (!catalogue::OnCalculatorPad(key)) {
             continue;
         }
         ++controls;
@@ -83,10 +87,25 @@ constexpr bool EveryKeyPlacedOnce() {
 }
 static_assert(EveryKeyPlacedOnce(), "every key of the catalogue has one place on the pad");
 
+// The palette's column: the pad's margin around it, and between its keys the gap from the
+// function row to the stack row.
+constexpr int kPaletteMargin = 135;
+constexpr int kPalettePitch = 270;
+
 }  // namespace
 
 std::span<const KeyPlace> KeyLayout() {
     return kPlaces;
+}
+
+TwipsRect PaletteKeyPlace(int index) {
+    return {kPaletteMargin, kPaletteMargin + index * kPalettePitch, kFunctionKeyWidth,
+            kFunctionKeyHeight};
+}
+
+TwipsSize PaletteClientSize(int keys) {
+    return {2 * kPaletteMargin + kFunctionKeyWidth,
+            2 * kPaletteMargin + (keys - 1) * kPalettePitch + kFunctionKeyHeight};
 }
 
 }  // namespace zentavo::ui

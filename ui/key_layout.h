@@ -24,4 +24,11 @@ struct KeyPlace {
 // Every key of the pad, in the order of the design's rows.
 std::span<const KeyPlace> KeyLayout();
 
+// Where key `index` of the functions palette stands in the palette's column, 0 at the top:
+// each as large as a function key.
+TwipsRect PaletteKeyPlace(int index);
+
+// The size of the palette's client area that holds a column of `keys` keys.
+TwipsSize PaletteClientSize(int keys);
+
 }  // namespace zentavo::ui

@@ -12,14 +12,6 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-void ApplyFace(QPushButton& button, const catalogue::Face& face) {
-    button.setText(FromUtf8(face.caption));
-    button.setAccessibleName(FromUtf8(face.accessibleName));
-    button.setToolTip(FromUtf8(face.description));
-    button.setAccessibleDescription(button.toolTip());
-    button.setFont(ToQFont(face.font));
-}
-
 // A key whose face colour the design fixes gets a caption colour that reads on it: black on
 // white and on red; on the desktop's window background, the desktop's text colour for it.
 void ApplyTint(QPushButton& button, KeyTint tint) {
@@ -47,6 +39,14 @@ void ApplyTint(QPushButton& button, KeyTint tint) {
 
 }  // namespace
 
+void ShowFace(QPushButton& button, const catalogue::Face& face) {
+    button.setText(FromUtf8(face.caption));
+    button.setAccessibleName(FromUtf8(face.accessibleName));
+    button.setToolTip(FromUtf8(face.description));
+    button.setAccessibleDescription(button.toolTip());
+    button.setFont(ToQFont(face.font));
+}
+
 KeyPad::KeyPad(QWidget& window) : QObject(&window) {
     for (const KeyPlace& place : KeyLayout()) {
         const catalogue::KeyRow& row = catalogue::KeyNamed(place.objectName);
@@ -69,7 +69,7 @@ void KeyPad::showFaces(const catalogue::FaceState& state) {
     for (Key& key : keys_) {
         const catalogue::Face face = catalogue::FaceOf(*key.row, state);
         if (key.shown != face) {
-            ApplyFace(*key.button, face);
+            ShowFace(*key.button, face);
             key.shown = face;
         }
     }

@@ -10,6 +10,9 @@
 
 namespace zentavo::ui {
 
+// Shows a key's face on its button: caption, names for screen readers, tooltip and font.
+void ShowFace(QPushButton& button, const catalogue::Face& face);
+
 // The key pad: one push button for every key of the catalogue, where the layout puts it.
 class KeyPad : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <cmath>
 
 namespace zentavo::ui {
@@ -30,12 +31,21 @@ struct TwipsPoint {
     int y;
 };
 
+struct TwipsSize {
+    int width;
+    int height;
+};
+
 inline QRect ToPixels(const TwipsRect& r) {
     return {Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height)};
 }
 
 inline QPoint ToPixels(const TwipsPoint& p) {
     return {Pixels(p.x), Pixels(p.y)};
+}
+
+inline QSize ToPixels(const TwipsSize& s) {
+    return {Pixels(s.width), Pixels(s.height)};
 }
 
 }  // namespace zentavo::ui

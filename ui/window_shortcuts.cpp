@@ -13,6 +13,7 @@ constexpr std::array kShortcuts{
     ShortcutSpec{Qt::SHIFT | Qt::Key_Insert, WindowAction::Paste},
     ShortcutSpec{QKeyCombination(Qt::Key_F1), WindowAction::Help},
     ShortcutSpec{Qt::CTRL | Qt::Key_Q, WindowAction::Exit},
+    ShortcutSpec{Qt::CTRL | Qt::Key_F, WindowAction::Functions},
     ShortcutSpec{Qt::CTRL | Qt::Key_Z, Command{Op::Undo}},
     ShortcutSpec{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Command{Op::Redo}},
     ShortcutSpec{Qt::CTRL | Qt::Key_Y, Command{Op::Redo}},

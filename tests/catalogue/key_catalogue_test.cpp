@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,33 @@ TEST(KeyCatalogue, HoldsEveryKeyOfTheDesign) {
     }
     std::set<std::string> catalogued;
     for (const KeyRow& key : kKeys) {
-        if (HasControl(key)) {
+        if (OnCalculatorPad(key)) {
             catalogued.insert(std::string(key.objectName));
         }
     }
     EXPECT_EQ(catalogued, design);
+}
+
+// The functions palette's column, from the top: cmdPalette(0) to cmdPalette(13), each
+// captioned with its function and saying in its tooltip how the palette opens.
+TEST(KeyCatalogue, HoldsThePaletteColumnInOrder) {
+    const std::vector<std::string> captions{"AHSIN", "AHCOS", "AHTAN", "AND", "OR",
+                                            "NAND",  "NOR",   "NOT",   "XOR", "COMB",
+                                            "PERM",  "RAND",  "RDZ",   "!"};
+    std::vector<std::string> names;
+    std::vector<std::string> shown;
+    for (const KeyRow& key : kKeys) {
+        if (OnPalette(key)) {
+            names.emplace_back(key.objectName);
+            const Face face = FaceOf(key, {});
+            shown.emplace_back(face.caption);
+            EXPECT_NE(face.description.find("Ctrl+F"), std::string_view::npos) << key.token;
+        }
+    }
+    ASSERT_EQ(shown, captions);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i], "cmdPalette(" + std::to_string(i) + ")");
+    }
 }
 
 // Every function of the function table is shown on its key in its layer.

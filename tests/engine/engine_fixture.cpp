@@ -5,10 +5,13 @@
 #include <sstream>
 #include <utility>
 
+#include "palette_functions.h"
+
 namespace zentavo::testing {
 namespace {
 
-// The tokens that name a key of their own; digits, F<n> and C<n> are read apart.
+// The tokens that name a key of their own; digits, F<n>, C<n> and the palette's captions are
+// read apart.
 const std::array<std::pair<std::string_view, Op>, 16> kNamedOps{{
     {".", Op::Decimal},
     {"EEX", Op::Exponent},
@@ -35,6 +38,11 @@ std::optional<Command> CommandNamed(const std::string& token) {
     for (const auto& [name, op] : kNamedOps) {
         if (token == name) {
             return Command{op};
+        }
+    }
+    for (int key = 0; key < kPaletteKeys; ++key) {
+        if (token == PaletteFunction(key).caption) {
+            return Command{Op::Palette, key};
         }
     }
     if (token.size() > 1 && (token[0] == 'F' || token[0] == 'C')) {

@@ -54,6 +54,7 @@ std::string Levels(const CalcEngine& engine);
 
 // The commands of a script of the key player's tokens, e.g. "2 ENTER 3 +", without the
 // typed characters (K<code>), which are the key catalogue's; the engine's tests need neither.
+// The palette's keys go by their captions: "AHSIN", "COMB", "!".
 std::vector<Command> ScriptCommands(const std::string& script);
 
 class EngineTest : public ::testing::Test {

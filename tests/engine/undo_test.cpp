@@ -5,11 +5,12 @@
 
 #include "engine_fixture.h"
 #include "journal.h"
+#include "palette_functions.h"
 
 namespace zentavo::testing {
 namespace {
 
-// Every key the engine runs, by its script token.
+// Every key the engine runs, by its script token; the palette's by their captions.
 std::vector<std::string> EveryKey() {
     std::vector<std::string> keys{".", "EEX", "CHS", "PI",     "ENTER",  "SWP",    "DROP", "/",
                                   "*", "-",   "+",   "SHIFTL", "SHIFTR", "DEGRAD", "C0",   "C17"};
@@ -18,6 +19,9 @@ std::vector<std::string> EveryKey() {
     }
     for (int function = 0; function < kFunctionKeys; ++function) {
         keys.push_back("F" + std::to_string(function));
+    }
+    for (int key = 0; key < kPaletteKeys; ++key) {
+        keys.emplace_back(PaletteFunction(key).caption);
     }
     return keys;
 }
@@ -33,6 +37,8 @@ const std::vector<std::string> kStarts{
     "DEGRAD SHIFTR 4 5 ENTER . 5",
     "1 EEX 3 0 8 ENTER 1 0",
     "0 ENTER",
+    "7 ENTER 3 ENTER",
+    "1 7 1",
 };
 
 // A new engine, with nothing stored, after a script of keys.

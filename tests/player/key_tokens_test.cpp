@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"shiftr", Command{Op::ShiftRight}}, TokenCase{"DegRad", Command{Op::AngleMode}},
         TokenCase{"C0", Command{Op::Constant, 0}}, TokenCase{"c23", Command{Op::Constant, 23}},
         TokenCase{"K13", TypedCharacter{13}}, TokenCase{"k8", TypedCharacter{8}},
-        TokenCase{"K0", TypedCharacter{0}}, TokenCase{"K65535", TypedCharacter{65535}}));
+        TokenCase{"K0", TypedCharacter{0}}, TokenCase{"K65535", TypedCharacter{65535}},
+        TokenCase{"AHSIN", Command{Op::Palette, 0}}, TokenCase{"xor", Command{Op::Palette, 8}},
+        TokenCase{"Rand", Command{Op::Palette, 11}}, TokenCase{"FACT", Command{Op::Palette, 13}},
+        TokenCase{"!", Command{Op::Palette, 13}}));
 
 // The tokens a run stands for: its first, its last and the numbers between.
 std::vector<std::string> Expanded(const TokenRun& run) {
@@ -135,8 +138,9 @@ TEST(TokenReader, StopsWhenTheSinkSaysSo) {
 
 // Every key spelled in any letter case comes back exactly as it was written.
 TEST(PlayedKey, SpellsTheTokenAsWritten) {
-    for (const char* token : {"enter", "Enter", "ENTER", "shiftL", "DegRad", "f5", "F5", "c23",
-                              "k65535", "K0", "7", ".", "/", "*", "-", "+", "pi", "eEx"}) {
+    for (const char* token : {"enter",  "Enter", "ENTER", "shiftL", "DegRad", "f5",   "F5", "c23",
+                              "k65535", "K0",    "7",     ".",      "/",      "*",    "-",  "+",
+                              "pi",     "eEx",   "fact",  "FACT",   "!",      "Ahsin"}) {
         const auto press = ParseToken(token);
         ASSERT_TRUE(press) << token;
         const PlayedKey key = PlayedKey::Of(token, *press);

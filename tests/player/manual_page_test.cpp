@@ -107,10 +107,20 @@ TEST_F(Player, ManualPageNamesEveryOptionOfTheUsageAndOnlyThose) {
          ++match) {
         usage.insert((*match)[1]);
     }
+    // An option that takes a value is shown with its name in capitals: "--seed N".
+    static const std::regex kValued(R"((--?[a-z]+) [A-Z]+\b)");
+    std::set<std::string> valued;
+    for (std::sregex_iterator match(help.out.begin(), help.out.end(), kValued), end; match != end;
+         ++match) {
+        valued.insert((*match)[1]);
+    }
     const std::vector<std::string> tags = BoldTags(Section(PageText(), "OPTIONS"));
     EXPECT_EQ(std::set<std::string>(tags.begin(), tags.end()), usage);
     for (const std::string& option : tags) {
-        EXPECT_EQ(Run({option}).exitCode, 0) << option;
+        const std::vector<std::string> arguments = valued.contains(option)
+                                                       ? std::vector<std::string>{option, "1"}
+                                                       : std::vector<std::string>{option};
+        EXPECT_EQ(Run(arguments).exitCode, 0) << option;
     }
 }
 

@@ -123,13 +123,13 @@ class CalcWindowTest : public QObject {
     UiFixture fixture_;
 };
 
-// Every key of the catalogue that the engine runs.
+// Every key of the calculator's pad that the engine runs; the palette's are palette_window_tests'.
 void CalcWindowTest::eachKeyRunsItsOperation_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<Command>("command");
     for (const zentavo::catalogue::KeyRow& key : zentavo::catalogue::kKeys) {
         if (const auto* command = std::get_if<Command>(&key.action);
-            command != nullptr && zentavo::catalogue::HasControl(key)) {
+            command != nullptr && zentavo::catalogue::OnCalculatorPad(key)) {
             const QString name = QString::fromUtf8(key.objectName.data(), key.objectName.size());
             QTest::newRow(qPrintable(name)) << name << *command;
         }
@@ -573,7 +573,7 @@ void CalcWindowTest::everyKeySaysWhatItDoesAndItsKeyboardKey() {
          {QStringList{}, QStringList{"cmdShift(1)"}, QStringList{"cmdShift(1)", "cmdShift(2)"}}) {
         Click(window, shifts);
         for (const zentavo::catalogue::KeyRow& key : zentavo::catalogue::kKeys) {
-            if (!zentavo::catalogue::HasControl(key)) {
+            if (!zentavo::catalogue::OnCalculatorPad(key)) {
                 continue;
             }
             const QString name = QString::fromUtf8(key.objectName.data(), key.objectName.size());
