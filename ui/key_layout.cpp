@@ -91,6 +91,8 @@ static_assert(EveryKeyPlacedOnce(), "every key of the catalogue has one place on
 // function row to the stack row.
 constexpr int kPaletteMargin = 135;
 constexpr int kPalettePitch = 270;
+// The function keys' height and font, a little wider: their width would clip "AHCOS".
+constexpr int kPaletteKeyWidth = 690;
 
 }  // namespace
 
@@ -99,12 +101,12 @@ std::span<const KeyPlace> KeyLayout() {
 }
 
 TwipsRect PaletteKeyPlace(int index) {
-    return {kPaletteMargin, kPaletteMargin + index * kPalettePitch, kFunctionKeyWidth,
+    return {kPaletteMargin, kPaletteMargin + index * kPalettePitch, kPaletteKeyWidth,
             kFunctionKeyHeight};
 }
 
 TwipsSize PaletteClientSize(int keys) {
-    return {2 * kPaletteMargin + kFunctionKeyWidth,
+    return {2 * kPaletteMargin + kPaletteKeyWidth,
             2 * kPaletteMargin + (keys - 1) * kPalettePitch + kFunctionKeyHeight};
 }
 

@@ -102,6 +102,7 @@ class CaptionsFitTest : public QObject {
     void cleanup() { fixture_.end(); }
 
     void keyCaptionsFitInEveryLayer();
+    void paletteCaptionsFit();
     void dialogCaptionsFit_data();
     void dialogCaptionsFit();
 
@@ -131,6 +132,26 @@ void CaptionsFitTest::keyCaptionsFitInEveryLayer() {
     }
     overflows.removeAll(QString());
     overflows.removeDuplicates();
+    QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QStringLiteral("; "))));
+}
+
+// The palette's keys have one face each, in every layer.
+void CaptionsFitTest::paletteCaptionsFit() {
+    QWidget window;
+    QStringList overflows;
+    for (const catalogue::KeyRow& key : catalogue::kKeys) {
+        if (!catalogue::OnPalette(key)) {
+            continue;
+        }
+        QPushButton button(&window);
+        button.setGeometry(ui::ToPixels(ui::PaletteKeyPlace(std::get<Command>(key.action).index)));
+        const catalogue::Face face = catalogue::FaceOf(key, {});
+        button.setText(FromUtf8(face.caption));
+        button.setFont(ui::ToQFont(face.font));
+        overflows << Overflow(FromUtf8(key.objectName), button.font(), button.text(),
+                              CaptionRoom(button));
+    }
+    overflows.removeAll(QString());
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QStringLiteral("; "))));
 }
 

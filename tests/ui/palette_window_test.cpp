@@ -87,8 +87,11 @@ void PaletteWindowTest::keysLookLikeTheFunctionKeys() {
     QVERIFY(ShowActive(window));
     const QWidget& palette = OpenPalette(window);
     const QPushButton& functionKey = Key(window, "cmdFunction(1)");
+    // As high as a function key and in its font; wide enough for every caption (another test
+    // sees that each fits), and never narrower.
     for (const QPushButton* key : palette.findChildren<QPushButton*>()) {
-        QCOMPARE(key->size(), functionKey.size());
+        QCOMPARE(key->height(), functionKey.height());
+        QVERIFY(key->width() >= functionKey.width());
         QCOMPARE(key->font(), functionKey.font());
     }
     QCOMPARE(palette.palette().color(QPalette::Window), window.palette().color(QPalette::Window));
