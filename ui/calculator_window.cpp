@@ -12,16 +12,11 @@
 #include <utility>
 
 #include "calc_menus.h"
-#include "clipboard_numbers.h"
 #include "clipboard_request.h"
 #include "clock_line.h"
-#include "dialogs/about_box.h"
-#include "dialogs/options_dialog.h"
 #include "fonts.h"
 #include "frame_memory.h"
 #include "frame_placement.h"
-#include "functions_palette.h"
-#include "help_viewer.h"
 #include "input_router.h"
 #include "preferences.h"
 #include "session_file.h"
@@ -249,88 +244,6 @@ QMenu& CalculatorWindow::constantsMenu() {
         constantsMenu_ = BuildConstantsMenu(*this, [this](int item) { run({Op::Constant, item}); });
     }
     return *constantsMenu_;
-}
-
-void CalculatorWindow::popUpEditMenu(QPoint globalPosition) {
-    if (editMenu_ == nullptr) {
-        editMenu_ = BuildEditMenu(*this, [this] { copyEntryLine(); });
-    }
-    editMenu_->popup(globalPosition);
-}
-
-void CalculatorWindow::copyEntryLine() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(QString::fromStdString(engine_.display().stack(0)));
-}
-
-// Unlike the edit menu's Copy, which copies the entry line even when it is empty, this
-// copies what the user sees as the result and leaves the clipboard alone when there is none.
-void CalculatorWindow::copyResult() {
-    const QString text = ResultText(display_, engine_.display());
-    if (!text.isEmpty()) {
-        QGuiApplication::clipboard()->setText(text);
-    }
-}
-
-// The text may come later, once the clipboard's owner has answered.
-void CalculatorWindow::paste(QClipboard::Mode mode) {
-    clipboard_->ask(mode);
-}
-
-void CalculatorWindow::pasteText(const QString& pasted) {
-    const PastedNumber number = ReadPastedNumber(pasted.toStdString(), ConventionsOf(QLocale()));
-    if (const auto* entry = std::get_if<std::string>(&number)) {
-        engine_.loadEntry(*entry);
-        refresh();
-        return;
-    }
-    announcedMessages_.showMessage(
-        CaptionOf(kPasteRefusalTitle),
-        RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
-    messages_.showPending();
-}
-
-void CalculatorWindow::showHelp() {
-    if (help_ == nullptr) {
-        help_ = new HelpViewer(this);
-    }
-    help_->openContents(HelpSearchPaths());
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-}
-
-// Typing goes on in the calculator after a palette key.
-void CalculatorWindow::openPalette() {
-    if (palette_ == nullptr) {
-        palette_ = new FunctionsPalette(*this, abilities_.placesWindows());
-        connect(palette_, &FunctionsPalette::pressed, this, [this](const catalogue::KeyRow& key) {
-            perform(key.action);
-            activateWindow();
-        });
-    }
-    palette_->open();
-}
-
-void CalculatorWindow::showAboutBox() {
-    ShowAboutBox(*this, store_);
-}
-
-// The dialog stores what the user chose; the window puts it into effect.
-void CalculatorWindow::showOptionsDialog() {
-    OptionsDialog dialog(*this, store_, abilities_);
-    connect(&dialog, &OptionsDialog::setNowPressed, this, &CalculatorWindow::savePlacement);
-    connect(&dialog, &OptionsDialog::choicesAccepted, this, [this](bool clockShown, bool onTop) {
-        showClock(clockShown);
-        if (abilities_.keepsOnTop()) {
-            SetTopMost(*this, onTop ? 1 : 0);
-        }
-        if (palette_ != nullptr) {
-            palette_->followOnTop();
-        }
-    });
-    dialog.exec();
 }
 
 void CalculatorWindow::watchInput() {

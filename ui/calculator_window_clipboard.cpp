@@ -1,0 +1,55 @@
+// The calculator window's clipboard: the edit menu's Copy, Ctrl+C, and pastes of one number
+// into the entry line.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+
+#include "calc_menus.h"
+#include "calculator_window.h"
+#include "clipboard_numbers.h"
+#include "clipboard_request.h"
+
+namespace zentavo::ui {
+
+void CalculatorWindow::popUpEditMenu(QPoint globalPosition) {
+    if (editMenu_ == nullptr) {
+        editMenu_ = BuildEditMenu(*this, [this] { copyEntryLine(); });
+    }
+    editMenu_->popup(globalPosition);
+}
+
+void CalculatorWindow::copyEntryLine() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromStdString(engine_.display().stack(0)));
+}
+
+// Unlike the edit menu's Copy, which copies the entry line even when it is empty, this
+// copies what the user sees as the result and leaves the clipboard alone when there is none.
+void CalculatorWindow::copyResult() {
+    const QString text = ResultText(display_, engine_.display());
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+// The text may come later, once the clipboard's owner has answered.
+void CalculatorWindow::paste(QClipboard::Mode mode) {
+    clipboard_->ask(mode);
+}
+
+void CalculatorWindow::pasteText(const QString& pasted) {
+    const PastedNumber number = ReadPastedNumber(pasted.toStdString(), ConventionsOf(QLocale()));
+    if (const auto* entry = std::get_if<std::string>(&number)) {
+        engine_.loadEntry(*entry);
+        refresh();
+        return;
+    }
+    announcedMessages_.showMessage(
+        CaptionOf(kPasteRefusalTitle),
+        RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
+    messages_.showPending();
+}
+
+}  // namespace zentavo::ui
