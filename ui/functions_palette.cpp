@@ -1,6 +1,7 @@
 #include "functions_palette.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
 
@@ -10,6 +11,7 @@
 #include "key_pad.h"
 #include "palette_placement.h"
 #include "set_top_most.h"
+#include "window_shortcuts.h"
 
 namespace zentavo::ui {
 namespace {
@@ -17,6 +19,16 @@ namespace {
 // A tool window with a close button only: its size is fixed.
 constexpr Qt::WindowFlags kPaletteFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The calculator's shortcut that opens the palette.
+QString OpeningKeys() {
+    for (const ShortcutSpec& shortcut : WindowShortcuts()) {
+        if (shortcut.action == catalogue::KeyAction{WindowAction::Functions}) {
+            return QKeySequence(shortcut.keys).toString();
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -29,6 +41,7 @@ FunctionsPalette::FunctionsPalette(QWidget& calculator, bool placesWindows)
     setPalette(calculator.palette());
     setFont(calculator.font());
     setFixedSize(ToPixels(PaletteClientSize(kPaletteKeys)));
+    const QString where = QStringLiteral(" (Functions palette, %1)").arg(OpeningKeys());
     for (const catalogue::KeyRow& row : catalogue::kKeys) {
         if (!catalogue::OnPalette(row)) {
             continue;
@@ -39,6 +52,8 @@ FunctionsPalette::FunctionsPalette(QWidget& calculator, bool placesWindows)
         button->setGeometry(ToPixels(PaletteKeyPlace(std::get<Command>(row.action).index)));
         button->setAutoDefault(false);
         ShowFace(*button, catalogue::FaceOf(row, {}));
+        button->setToolTip(button->toolTip() + where);
+        button->setAccessibleDescription(button->toolTip());
         connect(button, &QPushButton::clicked, this, [this, &row] { emit pressed(row); });
     }
 }
