@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
 
 namespace zentavo::keys {
 namespace {
@@ -111,14 +110,21 @@ std::optional<int> FamilyIndex(const KeyFamily& family, std::string_view upper) 
     return index;
 }
 
+// A family's token for `index`, such as "K65".
+std::string FamilyToken(const KeyFamily& family, int index) {
+    std::string token(family.prefix);
+    token += std::to_string(index);
+    return token;
+}
+
 // The token's upper-case spelling, or its alias's.
 std::string CanonicalName(const Press& press, bool alias) {
     if (const auto* typed = std::get_if<TypedCharacter>(&press)) {
-        return std::string(kTypedFamily.prefix) + std::to_string(typed->code);
+        return FamilyToken(kTypedFamily, typed->code);
     }
     const Command command = std::get<Command>(press);
     if (command.op == Op::Constant) {
-        return std::string(kConstantFamily.prefix) + std::to_string(command.index);
+        return FamilyToken(kConstantFamily, command.index);
     }
     const catalogue::KeyRow& key = *catalogue::KeyOf(command);
     return std::string(alias ? key.alias : key.token);
@@ -143,10 +149,6 @@ bool IsAlias(std::string_view token) {
                std::equal(token.begin(), token.end(), alias.begin(),
                           [](char written, char own) { return Upper(written) == own; });
     });
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // A token as the prefix before its trailing digits and the number they make, if it has any.
@@ -179,8 +181,7 @@ std::vector<TokenRun> TokenRuns() {
         last = number;
     }
     for (const KeyFamily& family : {kConstantFamily, kTypedFamily}) {
-        runs.push_back({std::string(family.prefix) + "0",
-                        std::string(family.prefix) + std::to_string(family.highestIndex)});
+        runs.push_back({FamilyToken(family, 0), FamilyToken(family, family.highestIndex)});
     }
     return runs;
 }
@@ -268,60 +269,6 @@ std::string PlayedKey::token() const {
         }
     }
     return text;
-}
-
-bool TokenReader::feed(std::string_view text) {
-    for (const char c : text) {
-        if (inComment_) {
-            inComment_ = c != '\n';
-        } else if (IsBlank(c) || c == '#') {
-            inComment_ = c == '#';
-            if (!endToken()) {
-                return false;
-            }
-        } else {
-            if (token_.size() < kKeptCharacters) {
-                token_ += c;
-            }
-            ++length_;
-        }
-    }
-    return true;
-}
-
-bool TokenReader::finish() {
-    return endToken();
-}
-
-bool TokenReader::endToken() {
-    if (length_ == 0) {
-        return true;
-    }
-    const bool goOn = sink_({token_, length_});
-    token_.clear();
-    length_ = 0;
-    return goOn;
-}
-
-std::string ShownToken(std::string_view token, std::size_t length) {
-    constexpr std::size_t kShown = 40;
-    std::string shown;
-    for (const char c : token.substr(0, kShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            shown += "\\\\";
-        } else if (byte >= 0x20 && byte < 0x7F) {
-            shown += c;
-        } else {
-            std::array<char, 5> escaped{};
-            std::snprintf(escaped.data(), escaped.size(), "\\x%02x", byte);
-            shown += escaped.data();
-        }
-    }
-    if (length > kShown) {
-        shown += "... (" + std::to_string(length) + " characters)";
-    }
-    return shown;
 }
 
 }  // namespace zentavo::keys

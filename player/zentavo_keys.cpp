@@ -25,6 +25,7 @@
 #include "settings_store.h"
 #include "store_leftovers.h"
 #include "stored_settings.h"
+#include "token_reader.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "key_tokens.h"
+#include "token_reader.h"
 
 #include <string>
 #include <string_view>
