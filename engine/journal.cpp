@@ -36,7 +36,15 @@ void Empty(Step& step) {
 }  // namespace
 
 Journal::Journal(std::size_t mostSteps, std::size_t mostBytes)
-    : ring_(mostSteps), slotBytes_(mostSteps, 0), mostBytes_(mostBytes) {}
+    : mostSteps_(mostSteps), mostBytes_(mostBytes) {}
+
+// The ring is made with the first step: a start that is only looked at does without it.
+void Journal::makeRing() {
+    if (ring_.empty()) {
+        ring_.resize(mostSteps_);
+        slotBytes_.assign(mostSteps_, 0);
+    }
+}
 
 void Journal::release(std::size_t index) {
     const std::size_t at = ringIndex(index);
@@ -65,6 +73,7 @@ void Journal::record(const std::string& entryBefore, Modes before, Modes after, 
         release(index);
     }
     size_ = done_;
+    makeRing();
     // With the ring full, the oldest step's slot is the one written next.
     if (size_ == ring_.size()) {
         forgetOldest();
@@ -87,6 +96,7 @@ void Journal::record(const std::string& entryBefore, Modes before, Modes after, 
 }
 
 bool Journal::recordFirst(Step step) {
+    makeRing();
     if (droppedAny_ || size_ == ring_.size()) {
         return false;
     }

@@ -72,6 +72,9 @@ class Journal {
     void dropOldest();
     void forgetOldest();
 
+    void makeRing();
+
+    std::size_t mostSteps_;
     std::vector<Step> ring_;
     std::vector<std::size_t> slotBytes_;
     std::size_t mostBytes_;
