@@ -1,14 +1,9 @@
 #include "key_faces.h"
 
+#include "overloaded.h"
+
 namespace zentavo::catalogue {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 Label LabelOf(const Labels& labels, const FaceState& state) {
     return std::visit(Overloaded{[](const Label& fixed) { return fixed; },

@@ -5,16 +5,10 @@
 #include <utility>
 
 #include "engine_error.h"
+#include "overloaded.h"
 
 namespace zentavo {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 constexpr std::size_t kShown = DisplayModel::kVisibleLevels;
 

@@ -18,6 +18,7 @@
 #include "frame_memory.h"
 #include "frame_placement.h"
 #include "input_router.h"
+#include "overloaded.h"
 #include "preferences.h"
 #include "session_file.h"
 #include "set_top_most.h"
@@ -37,13 +38,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 constexpr int kClockInterval = 1000;
 
 const QColor kBodyGrey(128, 128, 128);
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
