@@ -15,7 +15,7 @@ namespace zentavo::ui {
 namespace {
 
 // The file is opened without following a link and without waiting on a FIFO or a device,
-// and read only when it is a regular file.
+// and read only when it is a regular file. One that grows while it is read gives nothing.
 std::optional<std::string> RegularFileText(const QString& path, std::size_t most) {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -26,13 +26,15 @@ std::optional<std::string> RegularFileText(const QString& path, std::size_t most
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
         static_cast<std::size_t>(status.st_size) <= most) {
-        std::string read(most + 1, '\0');
+        const auto size = static_cast<std::size_t>(status.st_size);
+        std::string read(size + 1, '\0');
         std::size_t got = 0;
         ssize_t chunk = 0;
-        while ((chunk = ::read(fd, read.data() + got, read.size() - got)) > 0) {
+        while (got < read.size() &&
+               (chunk = ::read(fd, read.data() + got, read.size() - got)) > 0) {
             got += static_cast<std::size_t>(chunk);
         }
-        if (chunk == 0 && got <= most) {
+        if (chunk >= 0 && got <= size) {
             read.resize(got);
             text = std::move(read);
         }
