@@ -82,7 +82,6 @@ CalculatorWindow::~CalculatorWindow() = default;
 void CalculatorWindow::load() {
     // What a write killed half-way left beside the store goes before the store is used.
     settings::RemoveStoreLeftovers();
-    tickClock();
     const settings::Preferences preferences(store_);
     showClock(preferences.clockShown());
     // The stored ratios depend on the size of the outer frame; worked out again once it is
