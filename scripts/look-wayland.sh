@@ -8,7 +8,8 @@
 # writes OUT_PREFIX-wayland-1.png, -wayland-1.5.png, -xwayland-1.png and -xwayland-1.5.png,
 # each the calculator's window and a margin around it. Sway refuses to run as root: as root,
 # sway and the calculator run as the user nobody, from a copy of the program in a scratch
-# folder. Needs sway, grim and xwayland.
+# folder. Needs sway, grim and xwayland. With LOOK_PALETTE=1 it presses Ctrl+F first (wtype)
+# and takes the whole screen, so that the functions palette shows beside the calculator.
 set -euo pipefail
 out=$(realpath -m "$1")
 build=$(realpath "${2:-build}")
@@ -83,6 +84,14 @@ for platform in wayland xcb; do
         done
         [[ -n "$rect" ]] || { echo "no calculator window on $name" >&2; exit 1; }
         sleep 1
+        if [[ -n "${LOOK_PALETTE:-}" ]]; then
+            session wtype -M ctrl f -m ctrl
+            sleep 1
+            rect=$(session swaymsg -t get_outputs | python3 -c '
+import json, sys
+r = json.load(sys.stdin)[0]["rect"]
+print("%d,%d %dx%d" % (r["x"], r["y"], r["width"], r["height"]))')
+        fi
         session grim -g "$rect" - > "$out-$name-$scale.png"
         echo "$out-$name-$scale.png"
         session swaymsg '[app_id="com.brovane.Zentavo"] kill; [class="Zentavo"] kill' > /dev/null 2>&1 || true
