@@ -86,7 +86,7 @@ for platform in wayland xcb; do
         sleep 1
         if [[ -n "${LOOK_PALETTE:-}" ]]; then
             session wtype -M ctrl f -m ctrl
-            sleep 1
+            sleep 3
             rect=$(session swaymsg -t get_outputs | python3 -c '
 import json, sys
 r = json.load(sys.stdin)[0]["rect"]
