@@ -1,15 +1,30 @@
 #include "forward_channel.h"
 
-#include <sys/socket.h>
+#include <fcntl.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 
 namespace zentavo::app {
+namespace {
+
+// `path` as a socket's address; false when it does not fit.
+bool Address(const QByteArray& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof(address.sun_path))) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+}  // namespace
 
 QString ForwardSocketPath(const QString& lockPath) {
     return lockPath.isEmpty()
@@ -17,14 +32,38 @@ QString ForwardSocketPath(const QString& lockPath) {
                : QFileInfo(lockPath).dir().filePath(QStringLiteral("zentavo.socket"));
 }
 
-bool AskToComeForward(const QString& socketPath, const LaunchTokens& tokens) {
+int AtSocketPath(int socket, const QString& path, SocketCall call) {
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(socketPath);
-    if (path.isEmpty() || path.size() >= qsizetype(sizeof(address.sun_path))) {
+    const auto callAt = [&] {
+        return call(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    };
+    if (Address(QFile::encodeName(path), address)) {
+        return callAt();
+    }
+    const QFileInfo info(path);
+    const int folder =
+        ::open(QFile::encodeName(info.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return -1;
+    }
+    int result = -1;
+    if (Address("/proc/self/fd/" + QByteArray::number(folder) + '/' +
+                    QFile::encodeName(info.fileName()),
+                address)) {
+        result = callAt();
+    } else {
+        errno = ENAMETOOLONG;
+    }
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return result;
+}
+
+bool AskToComeForward(const QString& socketPath, const LaunchTokens& tokens) {
+    if (socketPath.isEmpty()) {
         return false;
     }
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         return false;
@@ -32,10 +71,9 @@ bool AskToComeForward(const QString& socketPath, const LaunchTokens& tokens) {
     // A listening calculator takes the connection at once, into its backlog; the few bytes
     // fit the socket's buffer, so neither call waits.
     const QByteArray message = tokens.toMessage();
-    const bool heard =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::send(fd, message.constData(), std::size_t(message.size()), MSG_NOSIGNAL) ==
-            ssize_t(message.size());
+    const bool heard = AtSocketPath(fd, socketPath, ::connect) == 0 &&
+                       ::send(fd, message.constData(), std::size_t(message.size()), MSG_NOSIGNAL) ==
+                           ssize_t(message.size());
     ::close(fd);
     return heard;
 }

@@ -4,19 +4,33 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
+#include "forward_channel.h"
+
 namespace zentavo::app {
+namespace {
+
+// The errors of accept() that say the process or the system has no descriptor to spare: the
+// connection stays in the queue, and trying again at once would fail again.
+bool OutOfDescriptors(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+}  // namespace
 
 // One connection of a second start, closed when it goes.
 struct ForwardListener::Caller {
     explicit Caller(int connection)
-        : fd(connection), notifier(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read)) {}
+        : fd(connection),
+          notifier(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read)),
+          deadline(kCallerPatienceMs) {}
     ~Caller() {
         if (notifier) {
             notifier->setEnabled(false);
@@ -29,22 +43,20 @@ struct ForwardListener::Caller {
     int fd;
     QByteArray message;
     std::unique_ptr<QSocketNotifier> notifier;
+    QDeadlineTimer deadline;
 };
 
 ForwardListener::ForwardListener(const QString& socketPath) : path_(socketPath) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(path_);
-    if (path.isEmpty() || path.size() >= qsizetype(sizeof(address.sun_path))) {
+    if (path_.isEmpty()) {
         return;
     }
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    ::unlink(path.constData());
-    if (fd_ >= 0 &&
-        (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-         ::listen(fd_, 8) != 0)) {
-        ::close(fd_);
+    ::unlink(QFile::encodeName(path_).constData());
+    if (fd_ < 0 || AtSocketPath(fd_, path_, ::bind) != 0 || ::listen(fd_, 8) != 0) {
+        whyNot_ = qt_error_string(errno);
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
         fd_ = -1;
     }
 }
@@ -55,6 +67,7 @@ ForwardListener::~ForwardListener() {
 
 void ForwardListener::close() {
     callers_.clear();
+    patience_.reset();
     notifier_.reset();
     if (fd_ >= 0) {
         ::unlink(QFile::encodeName(path_).constData());
@@ -70,11 +83,25 @@ void ForwardListener::answer(std::function<void(const LaunchTokens&)> heard) {
     }
     notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { accept(); });
+    patience_ = std::make_unique<QTimer>();
+    patience_->setSingleShot(true);
+    QObject::connect(patience_.get(), &QTimer::timeout, [this] { dropOverdue(); });
 }
 
 void ForwardListener::accept() {
-    int fd = -1;
-    while ((fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+    // No more at a time than may be held: a flood of connections leaves the event loop to the
+    // window between two rounds.
+    for (std::size_t taken = 0; taken < kMaxCallers; ++taken) {
+        const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            if (OutOfDescriptors(errno)) {
+                pause();
+            }
+            break;
+        }
         ucred peer{};
         socklen_t size = sizeof(peer);
         if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
@@ -82,12 +109,16 @@ void ForwardListener::accept() {
             ::close(fd);
             continue;
         }
+        if (callers_.size() >= kMaxCallers) {
+            callers_.pop_front();
+        }
         auto caller = std::make_unique<Caller>(fd);
         QObject::connect(caller->notifier.get(), &QSocketNotifier::activated,
                          [this, raw = caller.get()] { read(*raw); });
         callers_.push_back(std::move(caller));
         read(*callers_.back());
     }
+    watchPatience();
 }
 
 // A request ends when its sender closes the connection; one that grows beyond the channel's
@@ -109,9 +140,35 @@ void ForwardListener::read(Caller& caller) {
     caller.notifier->setEnabled(false);
     caller.notifier.release()->deleteLater();
     std::erase_if(callers_, [&caller](const auto& c) { return c.get() == &caller; });
+    watchPatience();
     if (tokens && heard_) {
         heard_(*tokens);
     }
+}
+
+void ForwardListener::dropOverdue() {
+    while (!callers_.empty() && callers_.front()->deadline.hasExpired()) {
+        callers_.pop_front();
+    }
+    watchPatience();
+}
+
+// The timer runs to the deadline of the caller held longest, which is the first to pass.
+void ForwardListener::watchPatience() {
+    if (!patience_) {
+        return;
+    }
+    if (callers_.empty()) {
+        patience_->stop();
+    } else {
+        patience_->start(int(std::max<qint64>(0, callers_.front()->deadline.remainingTime())));
+    }
+}
+
+void ForwardListener::pause() {
+    notifier_->setEnabled(false);
+    QTimer::singleShot(kOutOfDescriptorsPauseMs, notifier_.get(),
+                       [notifier = notifier_.get()] { notifier->setEnabled(true); });
 }
 
 }  // namespace zentavo::app

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QtGlobal>
+
+#include "store_location.h"
 
 namespace zentavo::app {
 namespace {
@@ -15,10 +18,12 @@ namespace {
 // A lock whose owner cannot be read is one being written only while it is this young.
 constexpr qint64 kUnreadableLockSecs = 2;
 
-// A real folder (not a link) of the user's own that no one else may enter.
+// A real folder (not a link) of the user's own that no one else may enter, at an absolute
+// path.
 bool IsPrivateFolder(const QString& path) {
     struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+    return QDir::isAbsolutePath(path) &&
+           ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
            status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
@@ -71,16 +76,31 @@ std::unique_ptr<QLockFile> NewLock(const QString& path) {
 
 }  // namespace
 
-QString InstanceLockPath() {
+LockFolders LockFolders::OfThisUser() {
+    // A home shared between machines holds a lock and a socket for each: a calculator on
+    // another machine can neither be asked to come forward nor taken over.
+    const auto cache = settings::CacheHome();
+    return {qEnvironmentVariable("XDG_RUNTIME_DIR"),
+            QStringLiteral("/run/user/%1").arg(::geteuid()),
+            cache ? QDir(*cache).filePath(QStringLiteral("zentavo-") + QSysInfo::machineHostName())
+                  : QString()};
+}
+
+QString InstanceLockPath(const LockFolders& folders) {
     const QString lockName = QStringLiteral("zentavo.lock");
-    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        !runtime.isEmpty() && IsPrivateFolder(runtime)) {
-        return QDir(runtime).filePath(lockName);
+    for (const QString& folder : {folders.runtime, folders.loginRuntime}) {
+        if (IsPrivateFolder(folder)) {
+            return QDir(folder).filePath(lockName);
+        }
     }
-    const QString own =
-        QDir(QDir::tempPath()).filePath(QStringLiteral("zentavo-%1").arg(::geteuid()));
-    ::mkdir(QFile::encodeName(own).constData(), S_IRWXU);
-    return IsPrivateFolder(own) ? QDir(own).filePath(lockName) : QString();
+    // Another user can make no folder in this user's home, as anyone can in the temporary
+    // folder, where a name taken first would leave every start of the user without a lock.
+    if (!QDir::isAbsolutePath(folders.cache)) {
+        return {};
+    }
+    QDir().mkpath(QFileInfo(folders.cache).path());
+    ::mkdir(QFile::encodeName(folders.cache).constData(), S_IRWXU);
+    return IsPrivateFolder(folders.cache) ? QDir(folders.cache).filePath(lockName) : QString();
 }
 
 std::unique_ptr<QLockFile> ClaimSoleInstance(const QString& path) {

@@ -6,12 +6,23 @@
 
 namespace zentavo::app {
 
+// The folders the lock may be in, in the order they are tried; "" for one that cannot be had.
+struct LockFolders {
+    QString runtime;       // $XDG_RUNTIME_DIR
+    QString loginRuntime;  // /run/user/<uid>, which only the system can make
+    QString cache;         // zentavo-<host> in the user's cache folder, made when missing
+
+    // This user's, on this machine.
+    static LockFolders OfThisUser();
+};
+
 // The lock file that only one running calculator of the user holds, in a folder that only
-// the user may enter: $XDG_RUNTIME_DIR when it is such a folder, else zentavo-<uid> in the
-// temporary folder, made so when missing. A folder that is a link, belongs to another user
-// or lets others in is not used. "" when there is no such folder: the calculator then runs
-// without a lock rather than obey one that someone else could plant.
-QString InstanceLockPath();
+// the user may enter and that no other user can have made: the runtime folder, else the one
+// the login manager makes, else a folder of the calculator's own in the user's cache folder
+// (made when missing). A folder that is a link, belongs to another user or lets others in is
+// not used, and a relative path is none. "" when there is no such folder: the calculator
+// then runs without a lock rather than obey one that someone else could plant.
+QString InstanceLockPath(const LockFolders& folders = LockFolders::OfThisUser());
 
 // Takes the lock, or gives nothing when another running calculator holds it. A lock left
 // behind by a calculator that did not end cleanly is taken over, and so is one whose owner

@@ -46,6 +46,13 @@ int main(int argc, char* argv[]) {
     // Listening from now on: a second start that comes while this one is still starting waits
     // in the socket rather than finding no one.
     ForwardListener listener(ForwardSocketPath(lockPath));
+    if (claim.lock->isLocked() && !listener.listening()) {
+        std::fprintf(stderr,
+                     "zentavo: cannot listen at %s (%s): a second start cannot bring this "
+                     "calculator forward\n",
+                     qPrintable(ForwardSocketPath(lockPath)),
+                     qPrintable(listener.whyNotListening()));
+    }
     std::unique_ptr<QApplication> app;
     {
         const PlatformStart start(platforms, [&] {

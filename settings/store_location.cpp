@@ -51,6 +51,10 @@ std::optional<QString> StateHome() {
     return XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
 }
 
+std::optional<QString> CacheHome() {
+    return XdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
+}
+
 FileKind KindOf(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat status {};

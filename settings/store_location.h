@@ -15,6 +15,10 @@ std::optional<QString> ConfigHome();
 // is set, else .local/state in the home folder, found as for ConfigHome().
 std::optional<QString> StateHome();
 
+// The folder for what the user's programs may lose at any time: $XDG_CACHE_HOME when it is
+// set, else .cache in the home folder, found as for ConfigHome().
+std::optional<QString> CacheHome();
+
 // What a store path is, looked at before anything opens it.
 enum class FileKind {
     Missing,  // nothing there: the first start

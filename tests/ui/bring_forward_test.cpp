@@ -1,9 +1,11 @@
 // A second start brings the running calculator forward, on an X server of its own (Xvfb)
 // with a window manager (openbox) that minimises, restores and activates windows as a
-// desktop does.
+// desktop does, and the launcher's startup sequence ends, whichever start it launched.
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
+#include <optional>
 
 #include "x_desktop.h"
 
@@ -15,6 +17,7 @@ using zentavo::testing::Owned;
 using zentavo::testing::Property32;
 using zentavo::testing::Root;
 using zentavo::testing::SendClientMessage;
+using zentavo::testing::StartupMessages;
 using zentavo::testing::XDesktop;
 
 // ICCCM's WM_STATE values.
@@ -52,6 +55,70 @@ uint32_t ServerTime(xcb_connection_t* x) {
     return time;
 }
 
+// A startup-notification message as a launcher reads it: "TYPE: KEY=VALUE ...", a value
+// quoted in double quotes where it holds blanks, a backslash escaping the character after it.
+struct StartupMessage {
+    QByteArray type;
+    QMap<QByteArray, QByteArray> values;
+};
+
+std::optional<StartupMessage> Parse(const QByteArray& text) {
+    const qsizetype colon = text.indexOf(": ");
+    if (colon <= 0) {
+        return std::nullopt;
+    }
+    StartupMessage message{text.left(colon), {}};
+    QByteArray key;
+    QByteArray value;
+    bool inValue = false;
+    bool quoted = false;
+    bool escaped = false;
+    const auto end = [&] {
+        if (!key.isEmpty()) {
+            message.values.insert(key, value);
+        }
+        key.clear();
+        value.clear();
+        inValue = false;
+    };
+    for (const char c : text.mid(colon + 2)) {
+        if (!inValue) {
+            if (c == '=') {
+                inValue = true;
+            } else if (c != ' ') {
+                key += c;
+            }
+        } else if (escaped) {
+            value += c;
+            escaped = false;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ' ' && !quoted) {
+            end();
+        } else {
+            value += c;
+        }
+    }
+    if (quoted || escaped) {
+        return std::nullopt;
+    }
+    end();
+    return message;
+}
+
+// The ids that "remove" messages have ended.
+QList<QByteArray> Removed(StartupMessages& messages) {
+    QList<QByteArray> ids;
+    for (const QByteArray& text : messages.received()) {
+        if (const auto message = Parse(text); message && message->type == "remove") {
+            ids << message->values.value("ID");
+        }
+    }
+    return ids;
+}
+
 }  // namespace
 
 class BringForwardTest : public QObject {
@@ -60,6 +127,8 @@ class BringForwardTest : public QObject {
   private slots:
     void secondStartBringsTheMinimisedCalculatorBack_data();
     void secondStartBringsTheMinimisedCalculatorBack();
+    void theLaunchersStartupSequenceEnds_data();
+    void theLaunchersStartupSequenceEnds();
 };
 
 // From a terminal, with no token; from a launcher, with the startup id whose time the
@@ -80,7 +149,7 @@ void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack() {
     desktop.start(first, QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"});
     QVERIFY(first.waitForStarted());
     const xcb_window_t window = desktop.shownWindow();
-    QVERIFY(window != 0);
+    QVERIFY2(window != 0, first.readAllStandardError().constData());
     const xcb_atom_t wmState = Atom(x, "WM_STATE");
 
     AskToMinimise(x, window);
@@ -107,6 +176,46 @@ void BringForwardTest::secondStartBringsTheMinimisedCalculatorBack() {
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+}
+
+// A launcher shows a busy cursor from a launch until it hears "remove" for the launch's id: a
+// first start's window sends it as it maps, a second start has the first send it.
+void BringForwardTest::theLaunchersStartupSequenceEnds_data() {
+    QTest::addColumn<bool>("second");           // the launched start is the second one
+    QTest::addColumn<QByteArray>("startupId");  // "%1" for the X server's time now
+    QTest::newRow("first start") << false << QByteArray("launcher-7-host-zentavo-0_TIME%1");
+    QTest::newRow("second start") << true << QByteArray("launcher-8-host-zentavo-1_TIME%1");
+    QTest::newRow("second start, an id without a time")
+        << true << QByteArray("launcher-9-host-zentavo-2");
+    QTest::newRow("second start, quotes and backslashes in the id")
+        << true << QByteArray(R"(launcher-"10"-host\zentavo\"-3_TIME%1)");
+}
+
+void BringForwardTest::theLaunchersStartupSequenceEnds() {
+    QFETCH(bool, second);
+    QFETCH(QByteArray, startupId);
+    XDesktop desktop;
+    QVERIFY2(desktop.ready(), "Xvfb or openbox did not start");
+    StartupMessages messages(desktop.display());
+    startupId.replace("%1", QByteArray::number(ServerTime(desktop.x())));
+    QProcessEnvironment launcher;
+    launcher.insert("DESKTOP_STARTUP_ID", QString::fromLatin1(startupId));
+
+    QProcess first;
+    desktop.start(first, QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"},
+                  second ? QProcessEnvironment() : launcher);
+    QVERIFY(first.waitForStarted());
+    QVERIFY2(desktop.shownWindow() != 0, first.readAllStandardError().constData());
+    if (second) {
+        QProcess next;
+        desktop.start(next, QStringLiteral(ZENTAVO_PROGRAM), {"-platform", "xcb"}, launcher);
+        QVERIFY(next.waitForFinished(5000));
+        QCOMPARE(next.exitCode(), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Removed(messages), QList<QByteArray>{startupId}, 10000);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(BringForwardTest)

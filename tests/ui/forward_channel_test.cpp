@@ -1,18 +1,27 @@
 // A second start hands its launch tokens to the running calculator over a socket beside the
-// lock: what is sent arrives, what is not of the channel's form does not, and a socket that
-// no one listens on is told apart at once.
+// lock: what is sent arrives, from a folder of any length, what is not of the channel's form
+// does not, a socket that no one listens on is told apart at once, and connections that send
+// nothing cost the listener little.
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <optional>
+#include <vector>
 
 #include "come_forward.h"
 #include "forward_channel.h"
@@ -23,21 +32,53 @@ using zentavo::app::AskToComeForward;
 using zentavo::app::ForwardListener;
 using zentavo::app::LaunchTokens;
 
-
 namespace {
 
-// Sends raw bytes to the socket, as something other than a second start might.
-bool SendRaw(const QString& path, const QByteArray& bytes) {
+// A connection to the socket, as any program of the user may make; -1 when refused.
+int ConnectTo(const QString& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray native = QFile::encodeName(path);
     std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool sent =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends raw bytes to the socket, as something other than a second start might.
+bool SendRaw(const QString& path, const QByteArray& bytes) {
+    const int fd = ConnectTo(path);
+    const bool sent = fd >= 0 && ::send(fd, bytes.constData(), std::size_t(bytes.size()),
+                                        MSG_NOSIGNAL) == bytes.size();
     ::close(fd);
     return sent;
+}
+
+// How many of the connections the listener has closed.
+qsizetype HungUp(const std::vector<int>& connections) {
+    return std::count_if(connections.begin(), connections.end(), [](int fd) {
+        char byte = 0;
+        return ::recv(fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN;
+    });
+}
+
+double CpuSeconds() {
+    timespec spent{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+}
+
+// A folder of its own, at a path of `length` characters.
+QString FolderOfLength(const QTemporaryDir& root, qsizetype length) {
+    QString path = root.path();
+    while (path.size() < length) {
+        path += u'/' + QString(std::min<qsizetype>(40, length - path.size() - 1), u'd');
+    }
+    QDir().mkpath(path);
+    return path;
 }
 
 }  // namespace
@@ -53,6 +94,11 @@ class ForwardChannelTest : public QObject {
     void noOneListeningIsToldAtOnce_data();
     void noOneListeningIsToldAtOnce();
     void aRequestBeforeTheEventLoopWaits();
+    void aFolderOfAnyLengthIsReached_data();
+    void aFolderOfAnyLengthIsReached();
+    void idleCallersAreFewAndDropped();
+    void aSlowCallerIsHeardWithinItsPatience();
+    void noDescriptorToSpareStopsListeningAWhile();
     void startupTimeOfTheStartupId_data();
     void startupTimeOfTheStartupId();
     void comingForwardUnminimises();
@@ -163,6 +209,103 @@ void ForwardChannelTest::aRequestBeforeTheEventLoopWaits() {
     QString heard;
     listener.answer([&heard](const LaunchTokens& tokens) { heard = tokens.activationToken; });
     QTRY_COMPARE(heard, QStringLiteral("early"));
+}
+
+// A socket's address holds at most 107 bytes of path; the runtime folder may be longer.
+void ForwardChannelTest::aFolderOfAnyLengthIsReached_data() {
+    QTest::addColumn<int>("length");  // of the folder's path
+    QTest::newRow("short") << 0;
+    QTest::newRow("the socket's path just fits") << 107 - int(qstrlen("/zentavo.socket"));
+    QTest::newRow("the socket's path one too long") << 108 - int(qstrlen("/zentavo.socket"));
+    QTest::newRow("120 characters") << 120;
+    QTest::newRow("1000 characters") << 1000;
+}
+
+void ForwardChannelTest::aFolderOfAnyLengthIsReached() {
+    QFETCH(int, length);
+    QTemporaryDir root;
+    const QString folder = FolderOfLength(root, length);
+    QVERIFY(folder.size() >= length);
+    const QString socket = zentavo::app::ForwardSocketPath(folder + "/zentavo.lock");
+    ForwardListener listener(socket);
+    QVERIFY2(listener.listening(), qPrintable(listener.whyNotListening()));
+    QVERIFY(QFileInfo(socket).exists());
+    QString heard;
+    listener.answer([&heard](const LaunchTokens& tokens) { heard = tokens.activationToken; });
+    QVERIFY(AskToComeForward(socket, {"far", ""}));
+    QTRY_COMPARE(heard, QStringLiteral("far"));
+    listener.close();
+    QVERIFY(!QFileInfo(socket).exists());
+    QVERIFY(!AskToComeForward(socket, {}));
+}
+
+// Connections that send nothing: the listener holds a few at a time, the newest, and drops
+// each once its patience is over; a second start among them is heard.
+void ForwardChannelTest::idleCallersAreFewAndDropped() {
+    QTemporaryDir runtime;
+    const QString socket = runtime.filePath("zentavo.socket");
+    ForwardListener listener(socket);
+    QStringList heard;
+    listener.answer([&heard](const LaunchTokens& tokens) { heard << tokens.activationToken; });
+    const qsizetype held = ForwardListener::kMaxCallers;
+    std::vector<int> idle;
+    for (qsizetype i = 0; i < held + 3; ++i) {
+        idle.push_back(ConnectTo(socket));
+        QVERIFY(idle.back() >= 0);
+    }
+    QTRY_COMPARE(HungUp(idle), qsizetype(idle.size()) - held);
+    QVERIFY(AskToComeForward(socket, {"among-idle-ones", ""}));
+    QTRY_COMPARE(heard, QStringList{"among-idle-ones"});
+    QTRY_COMPARE_WITH_TIMEOUT(HungUp(idle), qsizetype(idle.size()),
+                              ForwardListener::kCallerPatienceMs + 5000);
+    for (const int fd : idle) {
+        ::close(fd);
+    }
+    QCOMPARE(heard, QStringList{"among-idle-ones"});
+}
+
+void ForwardChannelTest::aSlowCallerIsHeardWithinItsPatience() {
+    QTemporaryDir runtime;
+    const QString socket = runtime.filePath("zentavo.socket");
+    ForwardListener listener(socket);
+    QString heard;
+    listener.answer([&heard](const LaunchTokens& tokens) { heard = tokens.activationToken; });
+    const int fd = ConnectTo(socket);
+    const QByteArray message = LaunchTokens{"slow", ""}.toMessage();
+    const qsizetype half = message.size() / 2;
+    QCOMPARE(::send(fd, message.constData(), std::size_t(half), MSG_NOSIGNAL), half);
+    QTest::qWait(ForwardListener::kCallerPatienceMs / 3);
+    QCOMPARE(
+        ::send(fd, message.constData() + half, std::size_t(message.size() - half), MSG_NOSIGNAL),
+        message.size() - half);
+    ::close(fd);
+    QTRY_COMPARE(heard, QStringLiteral("slow"));
+}
+
+// With the process's descriptors all taken, a connection waits in the queue that no accept
+// can take: the listener stops trying for a while instead of trying again at once, and takes
+// it once a descriptor can be had.
+void ForwardChannelTest::noDescriptorToSpareStopsListeningAWhile() {
+    QTemporaryDir runtime;
+    const QString socket = runtime.filePath("zentavo.socket");
+    ForwardListener listener(socket);
+    QStringList heard;
+    listener.answer([&heard](const LaunchTokens& tokens) { heard << tokens.activationToken; });
+    QVERIFY(SendRaw(socket, LaunchTokens{"waited", ""}.toMessage()));
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(lowestFree);
+    rlimit none = before;
+    none.rlim_cur = rlim_t(lowestFree);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const double start = CpuSeconds();
+    QTest::qWait(2000);
+    const double spent = CpuSeconds() - start;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    QVERIFY2(spent < 0.2, qPrintable(QString::number(spent)));
+    QCOMPARE(heard, QStringList());
+    QTRY_COMPARE(heard, QStringList{"waited"});
 }
 
 void ForwardChannelTest::startupTimeOfTheStartupId_data() {

@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -14,8 +17,12 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "forward_channel.h"
 #include "forward_listener.h"
@@ -140,7 +147,10 @@ class StartupTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void secondStartEndsAtOnce_data();
     void secondStartEndsAtOnce();
+    void aCalculatorThatCannotListenSaysSo();
+    void idleConnectionsDoNotWearTheCalculatorOut();
     void lockOfACrashedRunDoesNotBlock();
     void holderThatIsNoCalculatorIsTakenOver_data();
     void holderThatIsNoCalculatorIsTakenOver();
@@ -151,7 +161,7 @@ class StartupTest : public QObject {
     void lockNotOfTheUsersOwnIsNotObeyed();
     void lockIsWhereOnlyTheUserMayEnter_data();
     void lockIsWhereOnlyTheUserMayEnter();
-    void lockPlantedByAnotherUserDoesNotStopAStart();
+    void foldersPlantedByAnotherUserLetOneCalculatorRun();
     void signalsCloseLikeTheCloseBox_data();
     void signalsCloseLikeTheCloseBox();
     void leftoversOfACutWriteAreRemovedAtStart();
@@ -165,9 +175,23 @@ class StartupTest : public QObject {
     void otherArgumentsStopTheStart();
 };
 
+// A socket's address holds at most 107 bytes of path: the runtime folder may be longer.
+void StartupTest::secondStartEndsAtOnce_data() {
+    QTest::addColumn<int>("length");  // of the runtime folder's path, 0 for a short one
+    QTest::newRow("a short runtime folder") << 0;
+    QTest::newRow("a runtime folder of 120 characters") << 120;
+}
+
 void StartupTest::secondStartEndsAtOnce() {
+    QFETCH(int, length);
     QTemporaryDir config;
-    QTemporaryDir runtime;
+    QTemporaryDir root;
+    const QString runtimePath =
+        length == 0 ? root.path() : root.filePath(QString(length - root.path().size() - 1, u'r'));
+    QVERIFY(QDir().mkpath(runtimePath));
+    QVERIFY(
+        QFile::setPermissions(runtimePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QDir runtime(runtimePath);
     const QString lockFile = runtime.filePath("zentavo.lock");
     Calculator first(config.path(), runtime.path());
     first.process().start();
@@ -189,6 +213,84 @@ void StartupTest::secondStartEndsAtOnce() {
     QTest::qWait(100);
     QCOMPARE(first.process().state(), QProcess::Running);
     QVERIFY(WaitForLock(lockFile, first.process().processId()));
+    QVERIFY(!first.process().readAllStandardError().contains("zentavo:"));
+}
+
+// What keeps a second start from being heard is said when the calculator starts, not left
+// for the second start to find.
+void StartupTest::aCalculatorThatCannotListenSaysSo() {
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    QVERIFY(QDir(runtime.path()).mkdir("zentavo.socket"));
+    Calculator calculator(config.path(), runtime.path());
+    calculator.process().start();
+    QVERIFY(calculator.process().waitForStarted());
+    QVERIFY(WaitForLock(runtime.filePath("zentavo.lock"), calculator.process().processId()));
+    const QString expected = QStringLiteral(
+                                 "zentavo: cannot listen at %1 (Address already in use): a "
+                                 "second start cannot bring this calculator forward\n")
+                                 .arg(runtime.filePath("zentavo.socket"));
+    QByteArray said;
+    QTRY_VERIFY((said += calculator.process().readAllStandardError()).contains('\n'));
+    QCOMPARE(QString::fromUtf8(said), expected);
+    QVERIFY(!calculator.process().waitForFinished(300));
+}
+
+// Connections of the user's that never send a request (1,020 of them, at the usual limit of
+// 1,024 descriptors, took every descriptor there was): the calculator holds a few and drops
+// them soon, a second start is still heard, and a close still saves.
+void StartupTest::idleConnectionsDoNotWearTheCalculatorOut() {
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    const QString lockFile = runtime.filePath("zentavo.lock");
+    Calculator calculator(config.path(), runtime.path());
+    calculator.process().setChildProcessModifier([] {
+        const rlimit few{64, 64};
+        if (::setrlimit(RLIMIT_NOFILE, &few) != 0) {
+            ::_exit(3);
+        }
+    });
+    calculator.process().start();
+    QVERIFY(calculator.process().waitForStarted());
+    QVERIFY(WaitForLock(lockFile, calculator.process().processId()));
+
+    const QByteArray socket = QFile::encodeName(runtime.filePath("zentavo.socket"));
+    QTRY_VERIFY(QFileInfo(QFile::decodeName(socket)).exists());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socket.constData(), std::size_t(socket.size()));
+    std::vector<int> idle;
+    for (int i = 0; i < 200; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+            idle.push_back(fd);
+        } else {
+            ::close(fd);
+        }
+    }
+    QVERIFY(!idle.empty());
+
+    Calculator second(config.path(), runtime.path());
+    second.process().start();
+    QVERIFY(second.process().waitForFinished(5000));
+    QCOMPARE(second.process().exitCode(), 0);
+    const auto allHungUp = [&idle] {
+        return std::all_of(idle.begin(), idle.end(), [](int fd) {
+            char byte = 0;
+            return ::recv(fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allHungUp(), 10000);
+
+    QCOMPARE(::kill(pid_t(calculator.process().processId()), SIGTERM), 0);
+    QVERIFY(calculator.process().waitForFinished(10000));
+    for (const int fd : idle) {
+        ::close(fd);
+    }
+    QCOMPARE(calculator.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calculator.process().exitCode(), 0);
+    const QSettings settings(config.filePath("Brovane/Zentavo.conf"), QSettings::IniFormat);
+    QVERIFY(settings.contains("Left") && settings.contains("Top"));
 }
 
 void StartupTest::lockOfACrashedRunDoesNotBlock() {
@@ -336,48 +438,45 @@ void StartupTest::lockNotOfTheUsersOwnIsNotObeyed() {
     QVERIFY(live->isLocked() && QFileInfo::exists(elsewhere.filePath("zentavo.lock")));
 }
 
-// The lock's folder is the runtime folder when only the user may enter it, else zentavo-<uid>
-// in the temporary folder when that is so; else there is none.
+// The lock's folder is the runtime folder when only the user may enter it, else the login
+// manager's runtime folder of the user when that is so, else a folder of the calculator's own
+// in the user's cache folder, made when missing; else there is none.
 void StartupTest::lockIsWhereOnlyTheUserMayEnter_data() {
-    QTest::addColumn<QString>("runtimeFolder");  // private, open, link or unset
-    QTest::addColumn<QString>("ownFolder");      // what is at <temp>/zentavo-<uid> before
-    QTest::addColumn<QString>("expected");       // runtime, own or none
-    QTest::newRow("private runtime folder") << "private"
-                                            << "nothing"
-                                            << "runtime";
-    QTest::newRow("no runtime folder") << "unset"
-                                       << "nothing"
-                                       << "own";
-    QTest::newRow("runtime folder open to others") << "open"
-                                                   << "nothing"
-                                                   << "own";
-    QTest::newRow("runtime folder is a link") << "link"
-                                              << "nothing"
-                                              << "own";
-    QTest::newRow("own folder made before") << "unset"
-                                            << "private"
-                                            << "own";
-    QTest::newRow("own folder of another user") << "unset"
-                                                << "another user's"
-                                                << "none";
-    QTest::newRow("own folder open to others") << "unset"
-                                               << "open"
-                                               << "none";
-    QTest::newRow("own folder is a link") << "unset"
-                                          << "link"
-                                          << "none";
+    QTest::addColumn<QString>("runtime");   // private, open, link, relative or unset
+    QTest::addColumn<QString>("login");     // private, open, another user's or nothing
+    QTest::addColumn<QString>("cache");     // what is at the cache folder's place before
+    QTest::addColumn<QString>("expected");  // runtime, login, cache or none
+    const auto row = [](const char* name, const char* runtime, const char* login, const char* cache,
+                        const char* expected) {
+        QTest::newRow(name) << runtime << login << cache << expected;
+    };
+    row("private runtime folder", "private", "private", "nothing", "runtime");
+    row("no runtime folder, the login's", "unset", "private", "nothing", "login");
+    row("runtime folder open to others", "open", "private", "nothing", "login");
+    row("runtime folder is a link", "link", "nothing", "nothing", "cache");
+    row("runtime folder is a relative path", "relative", "nothing", "nothing", "cache");
+    row("no runtime folder at all", "unset", "nothing", "nothing", "cache");
+    row("the login's folder of another user", "unset", "another user's", "nothing", "cache");
+    row("the login's folder open to others", "unset", "open", "nothing", "cache");
+    row("cache folder made before", "unset", "nothing", "private", "cache");
+    row("cache folder's parent missing", "unset", "nothing", "no parent", "cache");
+    row("cache folder of another user", "unset", "nothing", "another user's", "none");
+    row("cache folder open to others", "unset", "nothing", "open", "none");
+    row("cache folder is a link", "unset", "nothing", "link", "none");
+    row("no home folder", "unset", "nothing", "unset", "none");
 }
 
 void StartupTest::lockIsWhereOnlyTheUserMayEnter() {
-    QFETCH(QString, runtimeFolder);
-    QFETCH(QString, ownFolder);
+    QFETCH(QString, runtime);
+    QFETCH(QString, login);
+    QFETCH(QString, cache);
     QFETCH(QString, expected);
+    if ((login == "another user's" || cache == "another user's") && ::geteuid() != 0) {
+        QSKIP("needs root to give a folder to another user");
+    }
     QTemporaryDir root;
-    const QString runtime = root.filePath("runtime");
-    const QString temp = root.filePath("tmp");
-    const QString own = temp + QStringLiteral("/zentavo-%1").arg(::geteuid());
     const QString target = root.filePath("private");
-    QVERIFY(QDir().mkpath(temp) && QDir().mkpath(target));
+    QVERIFY(QDir().mkpath(target));
     QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const auto makeFolder = [&](const QString& path, const QString& how) {
         if (how == "link") {
@@ -392,53 +491,88 @@ void StartupTest::lockIsWhereOnlyTheUserMayEnter() {
         }
         return made;
     };
-    if (ownFolder == "another user's" && ::geteuid() != 0) {
-        QSKIP("needs root to give a folder to another user");
+    zentavo::app::LockFolders folders{root.filePath("runtime"), root.filePath("login"),
+                                      root.filePath("cache/zentavo-host")};
+    // A relative runtime path names a private folder in the current one, which is not used.
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    if (runtime == "relative") {
+        folders.runtime = "runtime";
+        QVERIFY(makeFolder(root.filePath("runtime"), "private"));
+    } else if (runtime == "unset") {
+        folders.runtime.clear();
+    } else {
+        QVERIFY(makeFolder(folders.runtime, runtime));
     }
-    if (runtimeFolder != "unset") {
-        QVERIFY(makeFolder(runtime, runtimeFolder));
+    if (login != "nothing") {
+        QVERIFY(makeFolder(folders.loginRuntime, login));
     }
-    if (ownFolder != "nothing") {
-        QVERIFY(makeFolder(own, ownFolder));
+    if (cache == "unset") {
+        folders.cache.clear();
+    } else if (cache != "no parent") {
+        QVERIFY(QDir().mkpath(root.filePath("cache")));
+        if (cache != "nothing") {
+            QVERIFY(makeFolder(folders.cache, cache));
+        }
     }
-    const Variables variables(
-        {{"XDG_RUNTIME_DIR", runtimeFolder == "unset" ? QString() : runtime}, {"TMPDIR", temp}});
-    const QString path = zentavo::app::InstanceLockPath();
+    const QString path = zentavo::app::InstanceLockPath(folders);
+    QVERIFY(QDir::setCurrent(current));
     if (expected == "none") {
         QCOMPARE(path, QString());
         return;
     }
-    const QString folder = expected == "runtime" ? runtime : own;
+    const QString folder = expected == "runtime" ? folders.runtime
+                           : expected == "login" ? folders.loginRuntime
+                                                 : folders.cache;
     QCOMPARE(path, folder + "/zentavo.lock");
     QVERIFY(IsPrivateFolder(folder));
 }
 
-// When no runtime folder could be had, the lock used to be /tmp/zentavo.lock, which any user
-// can make first and hold for ever.
-void StartupTest::lockPlantedByAnotherUserDoesNotStopAStart() {
+// Without a runtime folder, the calculator used to keep its lock in the temporary folder,
+// where another user can make first what it would use (the lock itself, the calculator's
+// folder, Qt's runtime folder): the calculator then ran without a lock, and so did every
+// other start of the user's, side by side.
+void StartupTest::foldersPlantedByAnotherUserLetOneCalculatorRun() {
     if (::geteuid() != 0) {
         QSKIP("needs root to plant files of another user");
     }
     QTemporaryDir config;
     QTemporaryDir temp;
+    QTemporaryDir home;
     const auto live = zentavo::app::ClaimSoleInstance(temp.filePath("live.lock"));
     QVERIFY(live && live->isLocked());
-    // What another user can make in a shared temporary folder before this user starts: a lock
-    // that names a live process, and the folder Qt would use were there no runtime folder.
     const QString planted = temp.filePath("zentavo.lock");
     PutOldFile(planted, FileBytes(temp.filePath("live.lock")));
     QVERIFY(GiveAway(planted));
-    QVERIFY(QDir(temp.path()).mkdir("runtime-root") && GiveAway(temp.filePath("runtime-root")));
+    for (const QString& folder :
+         {QStringLiteral("zentavo-%1").arg(::geteuid()), QStringLiteral("runtime-root")}) {
+        QVERIFY(QDir(temp.path()).mkdir(folder) && GiveAway(temp.filePath(folder)));
+    }
+    const auto setUp = [&](Calculator& calculator) {
+        calculator.setVariable("XDG_RUNTIME_DIR", QString());
+        calculator.setVariable("XDG_CACHE_HOME", QString());
+        calculator.setVariable("TMPDIR", temp.path());
+        calculator.setVariable("HOME", home.path());
+    };
+    Calculator first(config.path(), QString());
+    setUp(first);
+    first.process().start();
+    QVERIFY(first.process().waitForStarted());
+    // The login manager's runtime folder, where there is one, else the cache folder.
+    const QString login = QStringLiteral("/run/user/%1").arg(::geteuid());
+    const QString lockFile =
+        IsPrivateFolder(login)
+            ? login + "/zentavo.lock"
+            : home.filePath(".cache/zentavo-" + QSysInfo::machineHostName() + "/zentavo.lock");
+    QVERIFY(WaitForLock(lockFile, first.process().processId()));
 
-    Calculator calculator(config.path(), QString());
-    calculator.setVariable("XDG_RUNTIME_DIR", QString());
-    calculator.setVariable("TMPDIR", temp.path());
-    calculator.process().start();
-    QVERIFY(calculator.process().waitForStarted());
-    const QString ownLock =
-        temp.filePath(QStringLiteral("zentavo-%1/zentavo.lock").arg(::geteuid()));
-    QVERIFY(WaitForLock(ownLock, calculator.process().processId()));
-    QVERIFY(!calculator.process().waitForFinished(300));
+    Calculator second(config.path(), QString());
+    setUp(second);
+    second.process().start();
+    QVERIFY(second.process().waitForFinished(5000));
+    QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process().exitCode(), 0);
+    QCOMPARE(first.process().state(), QProcess::Running);
 }
 
 // SIGTERM, SIGHUP (a session's end, a terminal that goes) and SIGINT (Ctrl+C in the terminal

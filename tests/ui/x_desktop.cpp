@@ -34,7 +34,8 @@ XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     if (xcb_connection_has_error(x_.get()) != 0) {
         return;
     }
-    for (const char* name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM",
+                             "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
         env_.remove(name);
     }
     env_.insert("DISPLAY", display);

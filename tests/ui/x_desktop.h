@@ -23,6 +23,8 @@ class XDesktop {
     bool ready() const { return ready_; }
     // The test's own connection to the X server.
     xcb_connection_t* x() const { return x_.get(); }
+    // The X server's display name, ":N".
+    QString display() const { return env_.value(QStringLiteral("DISPLAY")); }
 
     // Starts `program` on this desktop, with this desktop's folders and the variables of
     // `extra` besides.

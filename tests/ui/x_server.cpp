@@ -82,4 +82,40 @@ void SendClientMessage(xcb_connection_t* x, xcb_window_t destination, uint32_t m
     xcb_flush(x);
 }
 
+StartupMessages::StartupMessages(const QString& display)
+    : x_(xcb_connect(display.toLatin1().constData(), nullptr)) {
+    if (xcb_connection_has_error(x_.get()) != 0) {
+        return;
+    }
+    begin_ = Atom(x_.get(), "_NET_STARTUP_INFO_BEGIN");
+    more_ = Atom(x_.get(), "_NET_STARTUP_INFO");
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    // A round trip: the root window is listened to once this is made.
+    std::free(xcb_request_check(x_.get(), xcb_change_window_attributes_checked(
+                                              x_.get(), Root(x_.get()), XCB_CW_EVENT_MASK, &mask)));
+}
+
+QList<QByteArray> StartupMessages::received() {
+    while (const auto event = Owned(xcb_poll_for_event(x_.get()))) {
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+            continue;
+        }
+        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+        if (message->format != 8 || (message->type != begin_ && message->type != more_)) {
+            continue;
+        }
+        QByteArray& text = partial_[message->window];
+        if (message->type == begin_) {
+            text.clear();
+        }
+        const auto* bytes = reinterpret_cast<const char*>(message->data.data8);
+        const qsizetype end = qstrnlen(bytes, sizeof(message->data.data8));
+        text.append(bytes, end);
+        if (end < qsizetype(sizeof(message->data.data8))) {
+            complete_.append(partial_.take(message->window));
+        }
+    }
+    return complete_;
+}
+
 }  // namespace zentavo::testing

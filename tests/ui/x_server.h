@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -59,5 +60,23 @@ QList<xcb_window_t> ManagedWindows(xcb_connection_t* x);
 // `mask`, and flushed.
 void SendClientMessage(xcb_connection_t* x, xcb_window_t destination, uint32_t mask,
                        xcb_window_t window, xcb_atom_t type, uint32_t first, uint32_t second = 0);
+
+// The startup-notification messages sent to the root window, as a launcher hears them from
+// when this is made: each put together from the 20-byte client messages that name the same
+// window (_NET_STARTUP_INFO_BEGIN, then _NET_STARTUP_INFO) up to its NUL.
+class StartupMessages {
+  public:
+    explicit StartupMessages(const QString& display);
+
+    // The messages complete so far, in the order they ended, without their NUL.
+    QList<QByteArray> received();
+
+  private:
+    Connection x_;
+    xcb_atom_t begin_ = XCB_ATOM_NONE;
+    xcb_atom_t more_ = XCB_ATOM_NONE;
+    QHash<xcb_window_t, QByteArray> partial_;
+    QList<QByteArray> complete_;
+};
 
 }  // namespace zentavo::testing

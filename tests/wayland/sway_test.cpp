@@ -52,6 +52,8 @@ class SwayTest : public QObject {
   private:
     bool startCalculator(const QString& how);
     bool waitForWindow(const QString& appId, bool focused);
+    // Runs a second start to its end, which comes at once.
+    bool secondStart(const QStringList& variables);
 
     std::unique_ptr<SwaySession> sway_;
     QProcess calculator_;
@@ -142,21 +144,33 @@ void SwayTest::windowAppearsAndKeepsThePlacement() {
 
 void SwayTest::secondStartBringsTheFirstForward_data() {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("launcherToken");  // the second start brings one
+    QTest::addColumn<QString>("token");       // none, a launcher's, invalid or used
     QTest::addColumn<QString>("activation");  // sway's focus_on_window_activation
     for (const char* how : {"native", "dead DISPLAY"}) {
-        QTest::addRow("%s, no token", how) << how << false << "urgent";
-        QTest::addRow("%s, a launcher's token", how) << how << true << "urgent";
-        QTest::addRow("%s, a launcher's token, sway focuses", how) << how << true << "focus";
-        QTest::addRow("%s, no token, sway focuses", how) << how << false << "focus";
+        QTest::addRow("%s, no token", how) << how << "none"
+                                           << "urgent";
+        QTest::addRow("%s, a launcher's token", how) << how << "a launcher's"
+                                                     << "urgent";
+        QTest::addRow("%s, a launcher's token, sway focuses", how) << how << "a launcher's"
+                                                                   << "focus";
+        QTest::addRow("%s, no token, sway focuses", how) << how << "none"
+                                                         << "focus";
+        QTest::addRow("%s, an invalid token", how) << how << "invalid"
+                                                   << "urgent";
+        QTest::addRow("%s, an invalid token, sway focuses", how) << how << "invalid"
+                                                                 << "focus";
+        QTest::addRow("%s, a token used before, sway focuses", how) << how << "used"
+                                                                    << "focus";
     }
 }
 
 // Sway, as it comes, marks a window that asks for the focus as urgent; told to, it focuses
-// it. The first start is the one that answers: the second ends at once.
+// it. A token that sway does not know (made up, or used up by an activation before) earns
+// nothing: the calculator is then marked urgent, as with no token. The first start is the
+// one that answers: the second ends at once.
 void SwayTest::secondStartBringsTheFirstForward() {
     QFETCH(QString, how);
-    QFETCH(bool, launcherToken);
+    QFETCH(QString, token);
     QFETCH(QString, activation);
     sway_->swaymsg({"focus_on_window_activation", activation});
     QVERIFY(startCalculator(how));
@@ -167,32 +181,50 @@ void SwayTest::secondStartBringsTheFirstForward() {
     QVERIFY(!sway_->window(kAppId)->value("focused").toBool());
 
     QStringList variables = PlatformVariables(how);
-    if (launcherToken) {
+    if (token == "invalid") {
+        variables << "XDG_ACTIVATION_TOKEN=not-a-token-of-this-compositor";
+    } else if (token != "none") {
         // What a launcher asks the compositor for, on a connection of its own.
         qputenv("WAYLAND_DISPLAY", QFile::encodeName(sway_->waylandDisplay()));
-        const QString token = zentavo::app::RequestActivationToken("launcher");
+        const QString launcherToken = zentavo::app::RequestActivationToken("launcher");
         qunsetenv("WAYLAND_DISPLAY");
-        QVERIFY(!token.isEmpty());
-        variables << "XDG_ACTIVATION_TOKEN=" + token;
+        QVERIFY(!launcherToken.isEmpty());
+        variables << "XDG_ACTIVATION_TOKEN=" + launcherToken;
     }
+    if (token == "used") {
+        QVERIFY(secondStart(variables));
+        QVERIFY(waitForWindow(kAppId, true));
+        sway_->swaymsg({"[app_id=" + kOtherAppId + "]", "focus"});
+        QVERIFY(waitForWindow(kOtherAppId, true));
+        const QJsonObject calculator = sway_->window(kAppId).value_or(QJsonObject());
+        QVERIFY(!calculator.value("focused").toBool() && !calculator.value("urgent").toBool());
+    }
+    QVERIFY(secondStart(variables));
+
+    const bool focused = activation == "focus" && (token == "none" || token == "a launcher's");
+    const auto forward = [this, focused] {
+        const QJsonObject window = sway_->window(kAppId).value_or(QJsonObject());
+        return focused ? window.value("focused").toBool()
+                       : window.value("urgent").toBool() || window.value("focused").toBool();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(forward(), 5000);
+    QCOMPARE(calculator_.state(), QProcess::Running);
+}
+
+bool SwayTest::secondStart(const QStringList& variables) {
     QProcess second;
     sway_->setUp(second, "zentavo", {}, variables);
     QElapsedTimer clock;
     clock.start();
     second.start();
-    QVERIFY(second.waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
-
-    const auto forward = [this, &activation] {
-        const QJsonObject window = sway_->window(kAppId).value_or(QJsonObject());
-        return activation == "focus"
-                   ? window.value("focused").toBool()
-                   : window.value("urgent").toBool() || window.value("focused").toBool();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(forward(), 5000);
-    QCOMPARE(calculator_.state(), QProcess::Running);
+    const bool ended = second.waitForFinished(5000);
+    [&] {
+        QVERIFY(ended);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+    }();
+    return !QTest::currentTestFailed();
 }
 
 QTEST_GUILESS_MAIN(SwayTest)
