@@ -45,10 +45,17 @@ XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     windowManagerEnv.insert("XDG_CONFIG_HOME", windowManagerConfig_.path());
     windowManager_.setProcessEnvironment(windowManagerEnv);
     windowManager_.start(QStringLiteral("openbox"), {});
-    ready_ =
-        windowManager_.waitForStarted() && WaitUntil([this] {
-            return Property32(x(), Root(x()), Atom(x(), "_NET_SUPPORTING_WM_CHECK")).has_value();
-        });
+    // Openbox names itself before it has looked at the windows already there, and lists the
+    // windows it manages only after: a window that maps between the two was seen left
+    // unmanaged, never shown.
+    ready_ = windowManager_.waitForStarted() && WaitUntil([this] {
+                 const auto list = Owned(xcb_get_property_reply(
+                     x(),
+                     xcb_get_property(x(), 0, Root(x()), Atom(x(), "_NET_CLIENT_LIST"),
+                                      XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+                     nullptr));
+                 return list && list->type != XCB_ATOM_NONE;
+             });
 }
 
 XDesktop::~XDesktop() {
