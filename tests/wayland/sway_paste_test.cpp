@@ -70,10 +70,12 @@ class SwayPasteTest : public QObject {
 
     void pasteFromAnotherProgram_data();
     void pasteFromAnotherProgram();
+    void firstPasteAfterTheStart();
     void pasteFromAnOwnerThatNeverAnswers_data();
     void pasteFromAnOwnerThatNeverAnswers();
 
   private:
+    void startCalculator();
     // Types through a virtual keyboard of wtype's, whose first keys a new keyboard may lose
     // unless they wait a moment.
     void type(const QStringList& keys) const;
@@ -117,11 +119,7 @@ void SwayPasteTest::cleanupTestCase() {
 
 // A calculator with 9 in its entry line, which has the keyboard.
 void SwayPasteTest::init() {
-    sway_->setUp(calculator_, "zentavo", {}, {"QT_QPA_PLATFORM=wayland"});
-    calculator_.start();
-    QVERIFY(calculator_.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        sway_->window(kAppId).value_or(QJsonObject()).value("focused").toBool(), 10000);
+    startCalculator();
     type({"9"});
     QTRY_COMPARE_WITH_TIMEOUT(copied(), QByteArray("9"), 15000);
 }
@@ -135,6 +133,14 @@ void SwayPasteTest::cleanup() {
     calculator_.kill();
     calculator_.waitForFinished();
     QTRY_VERIFY(!sway_->window(kAppId));
+}
+
+void SwayPasteTest::startCalculator() {
+    sway_->setUp(calculator_, "zentavo", {}, {"QT_QPA_PLATFORM=wayland"});
+    calculator_.start();
+    QVERIFY(calculator_.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        sway_->window(kAppId).value_or(QJsonObject()).value("focused").toBool(), 10000);
 }
 
 void SwayPasteTest::type(const QStringList& keys) const {
@@ -238,6 +244,19 @@ void SwayPasteTest::pasteFromAnotherProgram() {
     type({"-k", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(!boxShown(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(copied(), QByteArray("9"), 15000);
+}
+
+// The compositor hands the selection to a program when its window first has the keyboard:
+// what another program put on the clipboard before the calculator started is there for the
+// calculator's first paste.
+void SwayPasteTest::firstPasteAfterTheStart() {
+    calculator_.kill();
+    calculator_.waitForFinished();
+    QTRY_VERIFY(!sway_->window(kAppId));
+    QVERIFY(own(How::CtrlV, "text/plain;charset=utf-8", "6.5e-3"));
+    startCalculator();
+    type(kCtrlV);
+    QTRY_COMPARE_WITH_TIMEOUT(copied(), QByteArray("6.5E-3"), 15000);
 }
 
 void SwayPasteTest::pasteFromAnOwnerThatNeverAnswers_data() {
