@@ -104,7 +104,7 @@ const wl_message kPrimaryOfferEvents[] = {{"offer", "s", kNoTypes}};
 const wl_interface kPrimaryOffer = {
     "zwp_primary_selection_offer_v1", 1, 2, kPrimaryOfferRequests, 1, kPrimaryOfferEvents};
 
-// The requests' numbers in the protocols that are not in the table below.
+// The numbers of the requests sent on the display and the registry.
 enum : uint32_t {
     kGetRegistry = 1,  // wl_display
     kBind = 0,         // wl_registry
@@ -179,7 +179,7 @@ void DragMoved(void*, wl_proxy*, uint32_t, wl_fixed_t, wl_fixed_t) {}
 void DragActions(void*, wl_proxy*, uint32_t) {}
 
 template <typename... Handlers>
-constexpr std::array<Listener, sizeof...(Handlers)> Listeners(Handlers... handlers) {
+std::array<Listener, sizeof...(Handlers)> Listeners(Handlers... handlers) {
     return {reinterpret_cast<Listener>(handlers)...};
 }
 
@@ -190,7 +190,8 @@ std::array kDataOfferListener = Listeners(TextType, DragActions, DragActions);
 std::array kPrimaryDeviceListener = Listeners(OfferMade, SelectionChanged);
 std::array kPrimaryOfferListener = Listeners(TextType);
 
-// How a selection is watched and asked for on one protocol.
+// How a selection is watched and asked for on one protocol, with the numbers of the requests
+// sent.
 struct SelectionProtocol {
     QClipboard::Mode mode;
     const wl_interface& manager;
@@ -205,10 +206,26 @@ struct SelectionProtocol {
 };
 
 const std::array kProtocols{
-    SelectionProtocol{QClipboard::Clipboard, kDataManager, 1, std::nullopt, kDataDevice, 2,
-                      kDataDeviceListener.data(), 1, 2, kDataOfferListener.data()},
-    SelectionProtocol{QClipboard::Selection, kPrimaryManager, 1, 2, kPrimaryDevice, 1,
-                      kPrimaryDeviceListener.data(), 0, 1, kPrimaryOfferListener.data()},
+    SelectionProtocol{.mode = QClipboard::Clipboard,
+                      .manager = kDataManager,
+                      .getDevice = 1,
+                      .destroyManager = std::nullopt,
+                      .device = kDataDevice,
+                      .destroyDevice = 2,  // release
+                      .deviceEvents = kDataDeviceListener.data(),
+                      .receive = 1,
+                      .destroyOffer = 2,
+                      .offerEvents = kDataOfferListener.data()},
+    SelectionProtocol{.mode = QClipboard::Selection,
+                      .manager = kPrimaryManager,
+                      .getDevice = 1,
+                      .destroyManager = 2,
+                      .device = kPrimaryDevice,
+                      .destroyDevice = 1,
+                      .deviceEvents = kPrimaryDeviceListener.data(),
+                      .receive = 0,
+                      .destroyOffer = 1,
+                      .offerEvents = kPrimaryOfferListener.data()},
 };
 
 void OfferMade(void* data, wl_proxy*, wl_proxy* offer) {

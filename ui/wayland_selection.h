@@ -16,9 +16,9 @@ struct WaylandWatch;
 class WaylandSelection {
   public:
     // Starts watching where the platform is Wayland; none elsewhere, where the Wayland client
-    // library is never loaded. Made with the window, before it first has the keyboard focus:
-    // every compositor sends the selection to a client's devices when the focus comes to it,
-    // not every one to a device made later.
+    // library is never loaded. Made with the window, before it first has the keyboard focus,
+    // when the compositor sends the selection to the devices a client has; whether it also
+    // sends it to a device made later is each compositor's own choice (sway does).
     static std::unique_ptr<WaylandSelection> Watch();
 
     ~WaylandSelection();
