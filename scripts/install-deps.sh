@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkgconf
-    qt6-base-dev qt6-svg-dev qt6-wayland
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-wayland
     libwayland-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-dejavu-core fonts-liberation2
@@ -13,7 +13,7 @@ packages=(
     clang libclang-rt-14-dev
     dpkg-dev libxcb1-dev xvfb openbox
     xdotool xclip dbus-daemon python3-pyatspi at-spi2-core
-    sway grim wtype xwayland
+    sway grim wtype wl-clipboard xwayland
     time
 )
 

@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "clipboard_numbers.h"
+#include "wayland_selection.h"
+#include "wayland_selection_read.h"
 #include "x11_selection_read.h"
 
 namespace zentavo::ui {
@@ -12,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// As long as Qt's X11 clipboard waits for one answer from an owner.
+// As long as Qt's X11 clipboard waits for one answer from an owner; on Wayland too.
 constexpr std::chrono::milliseconds kOwnerPatience = 5s;
 
 bool OwnedHere(QClipboard::Mode mode) {
@@ -32,27 +34,37 @@ xcb_connection_t* X11Connection() {
 
 }  // namespace
 
-ClipboardRequest::ClipboardRequest(QWidget& window) : QObject(&window), window_(window) {}
+// On Wayland the selection is watched from the start, before the window first has the focus.
+ClipboardRequest::ClipboardRequest(QWidget& window)
+    : QObject(&window), window_(window), wayland_(WaylandSelection::Watch()) {}
 
 ClipboardRequest::~ClipboardRequest() = default;
 
 void ClipboardRequest::ask(QClipboard::Mode mode) {
-    if (read_) {
+    if (waiting()) {
         return;
     }
+    const auto done = [this](const QString& text) { answer(text); };
     xcb_connection_t* x = X11Connection();
-    if (x == nullptr || OwnedHere(mode)) {
+    if (OwnedHere(mode)) {
         emit answered(ClipboardText(mode));
-        return;
+    } else if (x != nullptr) {
+        x11Read_ = std::make_unique<X11SelectionRead>(x, mode, kClipboardBytesRead, kOwnerPatience,
+                                                      *this, done);
+    } else if (wayland_ && wayland_->watches(mode)) {
+        waylandRead_ = std::make_unique<WaylandSelectionRead>(
+            wayland_->askForText(mode), kClipboardBytesRead, kOwnerPatience, *this, done);
+    } else {
+        emit answered(ClipboardText(mode));
     }
-    auto answer = [this](const QString& text) {
-        read_.reset();
-        if (window_.isVisible()) {
-            emit answered(CutForPaste(text));
-        }
-    };
-    read_ = std::make_unique<X11SelectionRead>(x, mode, kClipboardBytesRead, kOwnerPatience, *this,
-                                               answer);
+}
+
+void ClipboardRequest::answer(const QString& text) {
+    x11Read_.reset();
+    waylandRead_.reset();
+    if (window_.isVisible()) {
+        emit answered(CutForPaste(text));
+    }
 }
 
 }  // namespace zentavo::ui
