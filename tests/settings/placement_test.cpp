@@ -222,11 +222,12 @@ TEST_F(StoreTest, SaveThenRestoreThroughTheStore) {
     };
     for (const auto& frame : frames) {
         SavePlacement(frame, kScreen);
-        const FrameTwips placed = RestorePlacement(kDesignFrame, kScreen);
+        const FrameTwips loaded{kDesignFrame.left, kDesignFrame.top, frame.width, frame.height};
+        const FrameTwips placed = RestorePlacement(loaded, kScreen);
         EXPECT_NEAR(placed.left, frame.left, 0.01f);
         EXPECT_NEAR(placed.top, frame.top, 0.01f);
-        EXPECT_EQ(placed.width, kDesignFrame.width);
-        EXPECT_EQ(placed.height, kDesignFrame.height);
+        EXPECT_EQ(placed.width, frame.width);
+        EXPECT_EQ(placed.height, frame.height);
     }
 }
 

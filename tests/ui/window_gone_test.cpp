@@ -10,8 +10,10 @@
 #include <QWindow>
 
 #include "window_gone.h"
+#include "x_server.h"
 
 using zentavo::app::WindowGoneWatch;
+using zentavo::testing::Owned;
 
 namespace {
 
@@ -35,12 +37,15 @@ class DestroyedWindows : public QAbstractNativeEventFilter {
     QList<WId> destroyed_;
 };
 
-// What xdotool windowclose does, from a connection of its own.
-void DestroyFromOutside(WId window) {
+// What xdotool windowclose does, from a connection of its own. The request is waited for:
+// a request still unread when its connection closes may never be carried out.
+bool DestroyFromOutside(WId window) {
     xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-    xcb_destroy_window(other, static_cast<xcb_window_t>(window));
-    xcb_flush(other);
+    const auto error = Owned(xcb_request_check(
+        other, xcb_destroy_window_checked(other, static_cast<xcb_window_t>(window))));
+    const bool done = xcb_connection_has_error(other) == 0 && !error;
     xcb_disconnect(other);
+    return done;
 }
 
 }  // namespace
@@ -88,7 +93,7 @@ void WindowGoneTest::onlyAnOutsideDestroyEndsTheWindow() {
     }
     if (destroyedFromOutside) {
         const WId present = window.windowHandle()->winId();
-        DestroyFromOutside(present);
+        QVERIFY(DestroyFromOutside(present));
         QTRY_VERIFY_WITH_TIMEOUT(destroyed.contains(present), 10000);
         QCoreApplication::sendPostedEvents();
     }
