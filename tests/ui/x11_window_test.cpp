@@ -89,12 +89,25 @@ TwipsRect KeyPlace(std::string_view name) {
     return {};
 }
 
-// Options opened from the calculator's options key, "Always On Top" clicked, then OK.
-bool ToggleAlwaysOnTop(const XDesktop& desktop, xcb_window_t calculator) {
+bool CentredOver(xcb_connection_t* x, xcb_window_t window, xcb_window_t under) {
+    return (FrameOf(x, window).center() - FrameOf(x, under).center()).manhattanLength() <= 2;
+}
+
+// Options opened by the calculator's options key, once it stands centred over the calculator
+// where it is clicked; 0 when it does not within 10 s.
+xcb_window_t OpenOptions(const XDesktop& desktop, xcb_window_t calculator) {
+    xcb_connection_t* x = desktop.x();
     if (!Click(desktop, calculator, KeyPlace("cmdFunc(2)"))) {
-        return false;
+        return 0;
     }
-    const xcb_window_t options = WindowTitled(desktop.x(), "Options");
+    const xcb_window_t options = WindowTitled(x, "Options");
+    const auto centred = [&] { return CentredOver(x, options, calculator); };
+    return options != 0 && QTest::qWaitFor(centred, 10000) ? options : 0;
+}
+
+// "Always On Top" clicked in Options, then OK.
+bool ToggleAlwaysOnTop(const XDesktop& desktop, xcb_window_t calculator) {
+    const xcb_window_t options = OpenOptions(desktop, calculator);
     return options != 0 && Click(desktop, options, zentavo::ui::kOptionsDesign.onTopBox.place) &&
            Click(desktop, options, zentavo::ui::kOptionsDesign.okButton.place);
 }
@@ -172,8 +185,7 @@ void X11WindowTest::alwaysOnTopKeepsTheWindow() {
         QCOMPARE(Title(x, window), QByteArray("Zentavo"));
     }
     // Still taking clicks: the options key opens Options once more.
-    QVERIFY(Click(desktop, window, KeyPlace("cmdFunc(2)")));
-    const xcb_window_t options = WindowTitled(x, "Options");
+    const xcb_window_t options = OpenOptions(desktop, window);
     QVERIFY(options != 0);
     QVERIFY(Click(desktop, options, zentavo::ui::kOptionsDesign.cancelButton.place));
 
@@ -251,8 +263,7 @@ void X11WindowTest::fixedSizeWindowsAskForNoMaximise() {
         Xdotool(desktop, {"windowactivate", "--sync", QString::number(window), "key", "ctrl+f"}));
     const xcb_window_t palette = WindowTitled(x, "Functions");
     QVERIFY(palette != 0);
-    QVERIFY(Click(desktop, window, KeyPlace("cmdFunc(2)")));
-    const xcb_window_t options = WindowTitled(x, "Options");
+    const xcb_window_t options = OpenOptions(desktop, window);
     QVERIFY(options != 0);
 
     const struct {
