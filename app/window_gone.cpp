@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QWindow>
 #include <utility>
 
 namespace zentavo::app {
@@ -21,13 +22,24 @@ bool WindowGoneWatch::nativeEventFilter(const QByteArray& eventType, void* messa
     if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) {
         return false;
     }
-    // Compared with the window's present id: one that Qt itself destroyed to make the window
-    // anew, or at the program's end, is no longer it.
     const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
-    if (window_.internalWinId() != 0 && destroyed->window == window_.internalWinId()) {
+    if (destroyed->window == presentWindowId()) {
         QMetaObject::invokeMethod(&window_, gone_, Qt::QueuedConnection);
     }
     return false;
+}
+
+// The id of the native window that the widget has at this moment, 0 when it has none. One
+// that Qt destroyed itself, at the program's end or to make the window anew, is no longer it
+// by the time its destruction is told: Qt's X11 platform makes a shown window anew under
+// another id when its stays-on-top flag has changed since it was last shown. The widget's
+// own internalWinId() keeps the first id then, so it cannot tell.
+WId WindowGoneWatch::presentWindowId() const {
+    const QWindow* native = window_.windowHandle();
+    if (native == nullptr || native->handle() == nullptr) {
+        return 0;
+    }
+    return native->winId();
 }
 
 }  // namespace zentavo::app

@@ -11,7 +11,7 @@ namespace {
 std::optional<float> MarginRatio(float offset, float extent, float screenExtent) {
     const float farMargin = screenExtent - (extent + offset);
     if (farMargin == 0) {
-        return std::nullopt;
+        return kFlushRatio;
     }
     const float ratio = offset / farMargin;
     if (!std::isfinite(ratio)) {

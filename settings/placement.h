@@ -21,9 +21,16 @@ struct ScreenTwips {
 // coordinates, so that on a screen of another size it keeps its place relative to the
 // screen's edges.
 
+// The ratio kept for a frame flush against the screen's right (bottom) edge, whose far
+// margin is 0. The quotient grows without bound in size as a frame nears that edge; this one
+// is so large that 1 + ratio is the ratio itself in single precision, so that it brings the
+// frame back flush against the edge on a screen of any size (to well within a pixel), and
+// small enough that its product with a screen's extent never overflows. Its text is "1e+30".
+inline constexpr float kFlushRatio = 1e30f;
+
 // The margin ratios of a frame: left margin over right margin, top margin over bottom
-// margin. Nothing for a ratio whose division fails: its divisor (right or bottom margin) is
-// 0, or the quotient is beyond single precision.
+// margin; kFlushRatio where the far margin is 0. Nothing for a quotient beyond single
+// precision.
 struct MarginRatios {
     std::optional<float> horizontal;
     std::optional<float> vertical;

@@ -90,7 +90,7 @@ void CalculatorWindow::load() {
         new FramePlacement(*this, [this] { restorePlacement(); });
     }
     if (abilities_.keepsOnTop()) {
-        SetTopMost(*this, preferences.calculatorOnTop() ? 1 : 0);
+        SetTopMost(*this, preferences.calculatorOnTop());
     }
     engine_.seedRandom(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

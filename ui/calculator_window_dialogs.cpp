@@ -42,7 +42,7 @@ void CalculatorWindow::showOptionsDialog() {
     connect(&dialog, &OptionsDialog::choicesAccepted, this, [this](bool clockShown, bool onTop) {
         showClock(clockShown);
         if (abilities_.keepsOnTop()) {
-            SetTopMost(*this, onTop ? 1 : 0);
+            SetTopMost(*this, onTop);
         }
         if (palette_ != nullptr) {
             palette_->followOnTop();

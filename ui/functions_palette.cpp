@@ -75,7 +75,7 @@ void FunctionsPalette::open() {
 }
 
 void FunctionsPalette::followOnTop() {
-    SetTopMost(*this, calculator_.windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? 1 : 0);
+    SetTopMost(*this, calculator_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void FunctionsPalette::keyPressEvent(QKeyEvent* event) {

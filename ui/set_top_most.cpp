@@ -1,19 +1,24 @@
 #include "set_top_most.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace zentavo::ui {
 
-void SetTopMost(QWidget& window, std::int16_t flag) {
-    const bool topMost = flag != 0;
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topMost) {
+// QWidget::setWindowFlags would hide the window and make its native window anew, under
+// another id on X11; the window would also have to be shown again. The widget takes the flag
+// without that, and its native window, where it has one already, is told as it stands: on
+// X11 that asks the window manager to change the window's _NET_WM_STATE_ABOVE. A native
+// window made later takes the widget's flags.
+void SetTopMost(QWidget& window, bool topMost) {
+    Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == topMost) {
         return;
     }
-    // Changing a window flag makes Qt hide the window while it builds it anew.
-    const bool wasVisible = window.isVisible();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
-    if (wasVisible) {
-        window.show();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topMost);
+    window.overrideWindowFlags(flags);
+    if (QWindow* native = window.windowHandle()) {
+        native->setFlags(flags);
     }
 }
 

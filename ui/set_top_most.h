@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
 class QWidget;
 
 namespace zentavo::ui {
 
-// A nonzero flag keeps the window above ordinary windows; 0 makes it an ordinary window
-// again. Neither its position nor its size changes, and a shown window stays shown.
-void SetTopMost(QWidget& window, std::int16_t flag);
+// Keeps the window above ordinary windows (true), or makes it an ordinary window again
+// (false). Neither its position nor its size changes, a shown window stays shown, and its
+// native window stays the same one.
+void SetTopMost(QWidget& window, bool topMost);
 
 }  // namespace zentavo::ui

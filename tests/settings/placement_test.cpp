@@ -58,10 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"TopLeftCorner", {0, 0, 4000, 3000}, 0.0f, 0.0f},
         RatioCase{"Centred", {7500, 5700, 4000, 3000}, 1.0f, 1.0f},
         RatioCase{"TallWindow", {3000, 1800, 4000, 3000 + 6000}, 0.25f, 0.5f},
-        RatioCase{"RightEdgeOnTheScreenEdge", {15000, 1800, 4000, 3000}, std::nullopt, 0.1875f},
-        RatioCase{"BottomEdgeOnTheScreenEdge", {3000, 11400, 4000, 3000}, 0.25f, std::nullopt},
+        RatioCase{"RightEdgeOnTheScreenEdge", {15000, 1800, 4000, 3000}, kFlushRatio, 0.1875f},
+        RatioCase{"BottomEdgeOnTheScreenEdge", {3000, 11400, 4000, 3000}, 0.25f, kFlushRatio},
         RatioCase{
-            "BothEdgesOnTheScreenEdges", {15000, 11400, 4000, 3000}, std::nullopt, std::nullopt},
+            "BothEdgesOnTheScreenEdges", {15000, 11400, 4000, 3000}, kFlushRatio, kFlushRatio},
+        RatioCase{"WiderThanTheScreenFlushRight", {-1000, 0, 20000, 3000}, kFlushRatio, 0.0f},
+        RatioCase{"AsLargeAsTheScreen", {0, 0, 19000, 14400}, kFlushRatio, kFlushRatio},
         RatioCase{"PastTheRightAndBottomEdges", {16000, 12400, 4000, 3000}, -16.0f, -12.4f},
         RatioCase{"LeftOfAndAboveTheScreen", {-1000, -600, 4000, 3000}, -0.0625f, -0.05f}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -106,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacedCase{"MinusOneLeavesTheLeftEdge", -1.0f, 0.25f, 5775, 2280},
                       PlacedCase{"MinusOneLeavesTheTopEdge", 0.25f, -1.0f, 3000, 2700},
                       PlacedCase{"Negative", -16.0f, -0.05f, 16000, -600},
+                      PlacedCase{"FlushAgainstTheRightAndBottomEdges", kFlushRatio, kFlushRatio,
+                                 15000, 11400},
                       PlacedCase{"ResultOverflowsAndLeavesTheEdge", 3e38f, 1.0f, 5775, 5700}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -168,6 +172,11 @@ TEST(PlacementRoundTrip, LargerScreenKeepsTheMarginRatios) {
     const FrameTwips placedCorner = RoundTrip({0, 0, width, height}, small, large);
     EXPECT_EQ(placedCorner.left, 0);
     EXPECT_EQ(placedCorner.top, 0);
+    // Against the right and bottom edges it stays there.
+    const FrameTwips placedFarCorner =
+        RoundTrip({small.width - width, small.height - height, width, height}, small, large);
+    EXPECT_NEAR(placedFarCorner.left, large.width - width, 0.01f);
+    EXPECT_NEAR(placedFarCorner.top, large.height - height, 0.01f);
 }
 
 TEST_F(StoreTest, SavePlacementWritesTheRatioTexts) {
@@ -182,16 +191,18 @@ TEST_F(StoreTest, SavePlacementWritesTheRatioTexts) {
     EXPECT_EQ(TheUserStore().read("Top"), "-12.4");
 }
 
-TEST_F(StoreTest, EdgeOnTheScreenEdgeKeepsTheEarlierRatio) {
+// A frame flush against the right or bottom edge has no far margin to divide by; what is
+// stored for it, in the ratios' own text form, brings it back there.
+TEST_F(StoreTest, EdgeOnTheScreenEdgeStoresTheFlushRatio) {
     struct Case {
         FrameTwips frame;
         std::string left;
         std::string top;
     };
     const std::vector<Case> cases = {
-        {{15000, 1800, 4000, 3000}, "earlier", "0.1875"},
-        {{3000, 11400, 4000, 3000}, "0.25", "earlier"},
-        {{15000, 11400, 4000, 3000}, "earlier", "earlier"},
+        {{15000, 1800, 4000, 3000}, "1e+30", "0.1875"},
+        {{3000, 11400, 4000, 3000}, "0.25", "1e+30"},
+        {{15000, 11400, 4000, 3000}, "1e+30", "1e+30"},
     };
     for (const auto& [frame, left, top] : cases) {
         TheUserStore().write("Left", "earlier");
@@ -204,16 +215,19 @@ TEST_F(StoreTest, EdgeOnTheScreenEdgeKeepsTheEarlierRatio) {
 
 TEST_F(StoreTest, SaveThenRestoreThroughTheStore) {
     const std::vector<FrameTwips> frames = {
-        {0, 0, 4000, 3000},       {3000, 1800, 4000, 3000},  {14985, 11385, 4000, 3000},
-        {4455, 9000, 4000, 3000}, {-1000, -600, 4000, 3000}, {16000, 12400, 4000, 3000},
+        {0, 0, 4000, 3000},          {3000, 1800, 4000, 3000},  {14985, 11385, 4000, 3000},
+        {4455, 9000, 4000, 3000},    {-1000, -600, 4000, 3000}, {16000, 12400, 4000, 3000},
+        {15000, 11400, 4000, 3000},  {15000, 0, 4000, 3000},    {0, 11400, 4000, 3000},
+        {-1000, 11400, 20000, 3000},
     };
     for (const auto& frame : frames) {
         SavePlacement(frame, kScreen);
-        const FrameTwips placed = RestorePlacement(kDesignFrame, kScreen);
+        const FrameTwips loaded{kDesignFrame.left, kDesignFrame.top, frame.width, frame.height};
+        const FrameTwips placed = RestorePlacement(loaded, kScreen);
         EXPECT_NEAR(placed.left, frame.left, 0.01f);
         EXPECT_NEAR(placed.top, frame.top, 0.01f);
-        EXPECT_EQ(placed.width, kDesignFrame.width);
-        EXPECT_EQ(placed.height, kDesignFrame.height);
+        EXPECT_EQ(placed.width, frame.width);
+        EXPECT_EQ(placed.height, frame.height);
     }
 }
 
@@ -250,6 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    0},
                       StoredRatios{"Zero", "0", "0", 0, 0},
                       StoredRatios{"Ratios", "0.25", "0.1875", 3000, 1800},
+                      StoredRatios{"FlushAgainstTheFarEdges", "1e+30", "1E+30", 15000, 11400},
                       StoredRatios{"DecimalComma", "0,25", "0,1875", 3000, 1800},
                       StoredRatios{"MinusOneLeavesTheDesignPlace", "-1", "-1", 5775, 2700},
                       StoredRatios{"MinusOneOnOneAxis", "1", "-1", 7500, 2700},

@@ -43,7 +43,7 @@ class LifecycleTest : public QObject {
     void loadingPlacesTheWindow();
     void closingSavesThePlacement_data();
     void closingSavesThePlacement();
-    void rightEdgeOnTheScreenEdgeKeepsLeft();
+    void rightEdgeOnTheScreenEdgeComesBackThere();
     void placementComesBackWhereItWasLeft();
     void angleModeIsStoredForTheNextStart();
     void setTopMostKeepsTheWindowShownInPlace();
@@ -177,17 +177,24 @@ void LifecycleTest::closingSavesThePlacement() {
     QCOMPARE(*top, 40.0f / float(Screen().height() - frame.height() - 40));
 }
 
-// A right margin of 0 cannot be stored: "Left" keeps what it held, "Top" is written.
-void LifecycleTest::rightEdgeOnTheScreenEdgeKeepsLeft() {
+// A window flush against the right edge of the screen, with no right margin to divide by,
+// comes back there; the earlier "Left" is not what counts.
+void LifecycleTest::rightEdgeOnTheScreenEdgeComesBackThere() {
     Store({{"Left", "0.5"}, {"Top", "0.5"}});
+    QPoint at;
+    {
+        CalculatorWindow window;
+        QVERIFY(ShowActive(window));
+        at = QPoint(Screen().right() + 1 - window.frameGeometry().width(), Screen().top());
+        window.move(at);
+        QTRY_COMPARE(window.frameGeometry().topLeft(), at);
+        window.close();
+    }
+    QCOMPARE(Read("Left"), std::optional<QString>("1e+30"));
+    QCOMPARE(Read("Top"), std::optional<QString>("0"));
     CalculatorWindow window;
     QVERIFY(ShowActive(window));
-    const QPoint at(Screen().right() + 1 - window.frameGeometry().width(), Screen().top());
-    window.move(at);
     QTRY_COMPARE(window.frameGeometry().topLeft(), at);
-    window.close();
-    QCOMPARE(Read("Left"), std::optional<QString>("0.5"));
-    QCOMPARE(Read("Top"), std::optional<QString>("0"));
 }
 
 // Closing and starting again brings the window back to the same place, however large
@@ -230,9 +237,9 @@ void LifecycleTest::setTopMostKeepsTheWindowShownInPlace() {
     const QPoint at = window.frameGeometry().topLeft() + QPoint(30, 20);
     window.move(at);
     QTRY_COMPARE(window.frameGeometry().topLeft(), at);
-    for (const std::int16_t flag : {1, 0, -5, 0}) {
-        zentavo::ui::SetTopMost(window, flag);
-        QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), flag != 0);
+    for (const bool topMost : {true, false, true, true, false}) {
+        zentavo::ui::SetTopMost(window, topMost);
+        QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), topMost);
         QVERIFY(window.isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.frameGeometry().topLeft(), at);

@@ -143,12 +143,12 @@ void PaletteWindowTest::closesWithTheCalculator() {
 
 void PaletteWindowTest::followsAlwaysOnTop() {
     CalculatorWindow window(X11Abilities());
-    zentavo::ui::SetTopMost(window, 1);
+    zentavo::ui::SetTopMost(window, true);
     QVERIFY(ShowActive(window));
     QWidget& palette = OpenPalette(window);
     QVERIFY(palette.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QTest::keyClick(&palette, Qt::Key_Escape);
-    zentavo::ui::SetTopMost(window, 0);
+    zentavo::ui::SetTopMost(window, false);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     OpenPalette(window);

@@ -40,7 +40,7 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 
 void FixedDialog::applyTopMostRule(const settings::Preferences& preferences) {
     if (preferences.dialogsOnTop()) {
-        SetTopMost(*this, 1);
+        SetTopMost(*this, true);
     }
 }
 
