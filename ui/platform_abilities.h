@@ -11,6 +11,10 @@ namespace zentavo::ui {
 struct PlatformAbilities {
     QString whyNoPlacement;  // empty when the calculator can place its window itself
     QString whyNoOnTop;      // empty when it can keep its window above the others
+    // Whether a tool window of the calculator's (the functions palette) can stand beside it
+    // and stay there: not where the desktop places and stacks windows itself, which opens it
+    // over the calculator and lets a click on the calculator hide it.
+    bool keepsToolWindowsBeside = true;
 
     bool placesWindows() const { return whyNoPlacement.isEmpty(); }
     bool keepsOnTop() const { return whyNoOnTop.isEmpty(); }
