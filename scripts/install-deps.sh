@@ -12,7 +12,7 @@ packages=(
     desktop-file-utils appstream appstream-util groff-base
     clang libclang-rt-14-dev
     dpkg-dev libxcb1-dev xvfb openbox
-    xdotool xclip dbus-daemon python3-pyatspi at-spi2-core
+    xdotool xclip imagemagick dbus-daemon python3-pyatspi at-spi2-core
     sway grim wtype xwayland
     time
 )

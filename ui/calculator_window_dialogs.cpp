@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QWindow>
 
 #include "calculator_window.h"
 #include "dialogs/about_box.h"
@@ -52,14 +53,22 @@ void CalculatorWindow::closePalette() {
 }
 
 // A dialog that the desktop let sink behind the calculator would leave the calculator looking
-// frozen: the calculator made active brings it forward.
+// frozen: the calculator made active (clicked) brings it forward.
 void CalculatorWindow::bringModalForward() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == this) {
         return;
     }
-    modal->raise();
-    modal->activateWindow();
+    if (abilities_.stacksWindows) {
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    // Where the desktop stacks windows itself, a window comes forward, and takes the keyboard,
+    // when it is shown anew. Its native window only: hiding the dialog itself would end it.
+    QWindow* shown = modal->windowHandle();
+    shown->hide();
+    shown->show();
 }
 
 void CalculatorWindow::changeEvent(QEvent* event) {

@@ -30,9 +30,9 @@ QString WhereTheKeysAre() {
 }  // namespace
 
 FunctionsPalette::FunctionsPalette(QWidget& calculator, const PlatformAbilities& abilities)
-    : QWidget(&calculator, abilities.keepsToolWindowsBeside ? kPaletteFlags : Qt::Widget),
+    : QWidget(&calculator, abilities.stacksWindows ? kPaletteFlags : Qt::Widget),
       calculator_(calculator),
-      beside_(abilities.keepsToolWindowsBeside),
+      beside_(abilities.stacksWindows),
       placesWindows_(abilities.placesWindows()),
       calculatorWidth_(calculator.width()) {
     setObjectName(QStringLiteral("frmFunc"));

@@ -71,6 +71,7 @@ class DesktopHabitsTest : public QObject {
     void aFocusedLineLeavesTheShortcutsToTheWindow();
     void shortcutsLeaveTheHelpViewerAndDialogsAlone_data();
     void shortcutsLeaveTheHelpViewerAndDialogsAlone();
+    void calculatorMadeActiveBringsTheDialogForward_data();
     void calculatorMadeActiveBringsTheDialogForward();
     void eachKeyAnnouncesLevelOne();
 
@@ -400,8 +401,16 @@ void DesktopHabitsTest::shortcutsLeaveTheHelpViewerAndDialogsAlone() {
 // A dialog that the desktop let sink behind the calculator comes forward when the calculator
 // is made active (by a click on it): the calculator takes no input meanwhile, and would look
 // frozen.
+// Raised where the calculator stacks its windows; shown anew where the desktop does.
+void DesktopHabitsTest::calculatorMadeActiveBringsTheDialogForward_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("X11") << "xcb";
+    QTest::newRow("Wayland") << "wayland";
+}
+
 void DesktopHabitsTest::calculatorMadeActiveBringsTheDialogForward() {
-    CalculatorWindow window;
+    QFETCH(QString, platform);
+    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
     QVERIFY(ShowActive(window));
     bool calculatorActive = false;
     bool cameForward = false;

@@ -25,6 +25,30 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds = 10000) {
 
 }  // namespace
 
+WindowManager::WindowManager(QProcessEnvironment environment) {
+    const Connection x(xcb_connect(environment.value("DISPLAY").toLatin1().constData(), nullptr));
+    if (xcb_connection_has_error(x.get()) != 0) {
+        return;
+    }
+    // A window manager that went before leaves its mark on the root window: the new one
+    // is ready once it has set its own.
+    xcb_delete_property(x.get(), Root(x.get()), Atom(x.get(), "_NET_SUPPORTING_WM_CHECK"));
+    xcb_flush(x.get());
+    environment.insert("XDG_CONFIG_HOME", config_.path());
+    process_.setProcessEnvironment(environment);
+    process_.start(QStringLiteral("openbox"), {});
+    ready_ =
+        process_.waitForStarted() && WaitUntil([&x] {
+            return Property32(x.get(), Root(x.get()), Atom(x.get(), "_NET_SUPPORTING_WM_CHECK"))
+                .has_value();
+        });
+}
+
+WindowManager::~WindowManager() {
+    process_.terminate();
+    process_.waitForFinished();
+}
+
 XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     const QString display = server_.display();
     if (display.isEmpty()) {
@@ -40,20 +64,10 @@ XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     env_.insert("DISPLAY", display);
     env_.insert("XDG_CONFIG_HOME", config_.path());
     env_.insert("XDG_RUNTIME_DIR", runtime_.path());
-    QProcessEnvironment windowManagerEnv = env_;
-    windowManagerEnv.insert("XDG_CONFIG_HOME", windowManagerConfig_.path());
-    windowManager_.setProcessEnvironment(windowManagerEnv);
-    windowManager_.start(QStringLiteral("openbox"), {});
-    ready_ =
-        windowManager_.waitForStarted() && WaitUntil([this] {
-            return Property32(x(), Root(x()), Atom(x(), "_NET_SUPPORTING_WM_CHECK")).has_value();
-        });
+    windowManager_ = std::make_unique<WindowManager>(env_);
 }
 
-XDesktop::~XDesktop() {
-    windowManager_.terminate();
-    windowManager_.waitForFinished();
-}
+XDesktop::~XDesktop() = default;
 
 void XDesktop::start(QProcess& process, const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& extra) const {
