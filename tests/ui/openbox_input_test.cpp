@@ -17,6 +17,24 @@
 using zentavo::ui::CalculatorWindow;
 using namespace zentavo::testing;
 
+namespace {
+
+// Shows the window and has the window manager activate it, as a click on it would. A window
+// manager that has only just started frames the window late, and may not give it the focus
+// at its first request.
+bool ShowActiveUnderTheWindowManager(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window, 20000) &&
+           QTest::qWaitFor(
+               [&window] {
+                   Xdotool({"windowactivate", QString::number(window.winId())});
+                   return QTest::qWaitForWindowActive(&window, 1000);
+               },
+               20000);
+}
+
+}  // namespace
+
 class OpenboxInputTest : public QObject {
     Q_OBJECT
 
@@ -67,7 +85,7 @@ void OpenboxInputTest::paletteTakesTheKeyboardUnderAWindowManager() {
     QFETCH(bool, clickFirst);
     QFETCH(QStringList, keys);
     CalculatorWindow window;
-    QVERIFY(ShowActive(window));
+    QVERIFY(ShowActiveUnderTheWindowManager(window));
     QVERIFY(Keys({"2", "Return", "3", "ctrl+f"}));
     QTRY_VERIFY(QApplication::activeWindow() != nullptr &&
                 QApplication::activeWindow()->objectName() == "frmFunc");
@@ -102,7 +120,7 @@ void OpenboxInputTest::menuOpensByTheRightButtonAndTheKeyboard_data() {
 void OpenboxInputTest::menuOpensByTheRightButtonAndTheKeyboard() {
     QFETCH(QString, how);
     CalculatorWindow window;
-    QVERIFY(ShowActive(window));
+    QVERIFY(ShowActiveUnderTheWindowManager(window));
     QVERIFY(Keys({"1", "2"}));
     const QPushButton& eight = Key(window, "cmdKeyDigit(8)");
     const QWidget& focus = *QApplication::focusWidget();

@@ -30,17 +30,18 @@ WindowManager::WindowManager(QProcessEnvironment environment) {
     if (xcb_connection_has_error(x.get()) != 0) {
         return;
     }
-    // A window manager that went before leaves its mark on the root window: the new one
-    // is ready once it has set its own.
-    xcb_delete_property(x.get(), Root(x.get()), Atom(x.get(), "_NET_SUPPORTING_WM_CHECK"));
+    // Openbox names itself (_NET_SUPPORTING_WM_CHECK) before it frames windows, and works out
+    // the desktop's work area after. One that went before leaves both on the root window.
+    for (const char* mark : {"_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"}) {
+        xcb_delete_property(x.get(), Root(x.get()), Atom(x.get(), mark));
+    }
     xcb_flush(x.get());
     environment.insert("XDG_CONFIG_HOME", config_.path());
     process_.setProcessEnvironment(environment);
     process_.start(QStringLiteral("openbox"), {});
     ready_ =
         process_.waitForStarted() && WaitUntil([&x] {
-            return Property32(x.get(), Root(x.get()), Atom(x.get(), "_NET_SUPPORTING_WM_CHECK"))
-                .has_value();
+            return Property32(x.get(), Root(x.get()), Atom(x.get(), "_NET_WORKAREA")).has_value();
         });
 }
 
