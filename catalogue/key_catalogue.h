@@ -20,7 +20,18 @@
 namespace zentavo::catalogue {
 
 // The work of a key that is the window's, not the engine's, and of the window's shortcuts.
-enum class WindowAction { About, Options, Constants, Help, Exit, CopyResult, Paste, Functions };
+enum class WindowAction {
+    About,
+    Options,
+    Constants,
+    Help,
+    Exit,
+    CopyResult,
+    Paste,
+    Functions,
+    CloseFunctions,  // closes the functions palette
+    Menu,            // pops up the window's menu at the focused control
+};
 
 using KeyAction = std::variant<Command, WindowAction>;
 
@@ -80,6 +91,9 @@ constexpr Fonts ByLayer(Font design, Font afterArming, Font left, Font right) {
 }
 
 inline constexpr int kNotTyped = -1;
+// The character codes that Backspace and Enter type.
+inline constexpr int kBackspace = '\b';
+inline constexpr int kCarriageReturn = '\r';
 
 struct KeyRow {
     std::string_view objectName;  // the control's name, "cmdKeyDigit(7)"; "" for none
@@ -165,7 +179,7 @@ inline constexpr auto kKeys = std::to_array<KeyRow>({
      Label{"+/-", "Change sign", "Change the sign of the entry or of level 1"}, Fixed(rows::kSans)},
     {"cmdKeyPi", Command{Op::Pi}, "PI", kNotTyped, TypingRule::PassAll,
      Label{"\u03C0", "Pi", "Pi into the entry line"}, Fixed({Typeface::Symbol, 12, true})},
-    {"cmdKeyEnter", Command{Op::Enter}, "ENTER", '\r', TypingRule::PassAll,
+    {"cmdKeyEnter", Command{Op::Enter}, "ENTER", kCarriageReturn, TypingRule::PassAll,
      Label{"ENTER", "Enter", "Push the entry onto the stack, or copy level 1 (Enter)"},
      Fixed(rows::kSans)},
     {"cmdKeySwap", Command{Op::Swap}, "SWP", kNotTyped, TypingRule::PassAll,
@@ -190,7 +204,7 @@ inline constexpr auto kKeys = std::to_array<KeyRow>({
         "cmdFunction(5)", "F5", 5,
         ByLayer(rows::kSans, rows::kShiftedSans, rows::kShiftedSans, {Typeface::Sans, 10, false})),
     // The arrow is drawn at 9.75 points as designed and at 10 once a layer has come and gone.
-    {"cmdKeyDrop", Command{Op::Drop}, "DROP", '\b', TypingRule::BackspaceOnly,
+    {"cmdKeyDrop", Command{Op::Drop}, "DROP", kBackspace, TypingRule::BackspaceOnly,
      LayerLabels{{"\u21D0", "Drop", "Drop / backspace (Backspace)"},
                  {"CLR", "Clear all",
                   "Clear the whole stack (Backspace while a layer is armed) \u2014 Ctrl+Z undoes"}},

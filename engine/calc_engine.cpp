@@ -21,7 +21,12 @@ void CalcEngine::run(Command command) {
     const Modes after = modes();
     // A key that changed nothing is no step.
     if (!stack_.changes().empty() || after != before || entry() != entryBeforeKey_) {
+        const std::size_t doneBefore = journal_.stepsDone();
         journal_.record(entryBeforeKey_, before, after, stack_);
+        // The closed calculator's step is the oldest: it goes with the steps taken back when
+        // none is left before it, and first when steps go for lack of room.
+        closedSessionKept_ =
+            closedSessionKept_ && doneBefore > 0 && journal_.stepsDone() == doneBefore + 1;
     }
     tellMessages();
 }
@@ -85,7 +90,8 @@ bool CalcEngine::offerClosedSession(const Session& closed) {
     step.after = modesAtStart_;
     step.changes.push_back(stack_change::Replace{closed.values, {}});
     step.changes.push_back(stack_change::Count{closed.count, 0});
-    return journal_.recordFirst(std::move(step));
+    closedSessionKept_ = journal_.recordFirst(std::move(step));
+    return closedSessionKept_;
 }
 
 void CalcEngine::dispatch(Command command) {

@@ -44,6 +44,14 @@ class CalcEngine {
     // and only while no step has had to go for lack of room; says whether it was taken.
     bool offerClosedSession(const Session& closed);
 
+    // Whether Undo has a step to take back, and Redo one to make again.
+    bool canUndo() const { return journal_.stepsDone() > 0; }
+    bool canRedo() const { return journal_.stepsUndone() > 0; }
+    // Whether the next Undo brings back the calculator that was closed.
+    bool undoBringsBackClosedSession() const {
+        return closedSessionKept_ && journal_.stepsDone() == 1;
+    }
+
     // Seeds the generator RAND draws from: a front end seeds it from the clock, or from a
     // seed it was given so that a run can be repeated. Unseeded, it starts from the
     // generator's default seed.
@@ -131,7 +139,8 @@ class CalcEngine {
     bool armedSinceStart_ = false;
     std::vector<Message> pending_;
     Journal journal_;
-    std::string entryBeforeKey_;  // kept between keys so that it keeps its memory
+    bool closedSessionKept_ = false;  // its step is still the journal's oldest
+    std::string entryBeforeKey_;      // kept between keys so that it keeps its memory
     Modes modesAtStart_;
     std::mt19937_64 random_;
 };

@@ -1,8 +1,10 @@
 #include "calc_menus.h"
 
+#include <QCursor>
 #include <QMenu>
 
 #include "constants.h"
+#include "window_actions.h"
 
 namespace zentavo::ui {
 
@@ -28,6 +30,27 @@ QMenu* BuildEditMenu(QWidget& window, const std::function<void()>& copy) {
     menu->addSeparator()->setObjectName(QStringLiteral("mnuEditItem(1)"));
     menu->addAction(QStringLiteral("&Move Stack Value"))
         ->setObjectName(QStringLiteral("mnuEditItem(2)"));
+    return menu;
+}
+
+void PopUpFor(QMenu& menu, const QWidget& control) {
+    const QPoint pointer = QCursor::pos();
+    const bool pointed = control.rect().contains(control.mapFromGlobal(pointer));
+    menu.popup(pointed ? pointer : control.mapToGlobal(QPoint(0, control.height())));
+}
+
+QMenu* BuildWindowMenu(QWidget& window, const WindowActions& actions) {
+    auto* menu = new QMenu(&window);
+    menu->setObjectName(QStringLiteral("mnuWindow"));
+    for (const ActionSpec& spec : WindowActionTable()) {
+        if (spec.caption.empty()) {
+            continue;
+        }
+        if (spec.startsGroup) {
+            menu->addSeparator();
+        }
+        menu->addAction(&actions[spec]);
+    }
     return menu;
 }
 

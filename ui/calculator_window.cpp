@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
@@ -24,6 +23,7 @@
 #include "set_top_most.h"
 #include "store_leftovers.h"
 #include "typed_keys.h"
+#include "window_actions.h"
 #include "window_geometry.h"
 #include "window_icon.h"
 
@@ -53,6 +53,8 @@ CalculatorWindow::CalculatorWindow(settings::Store& store, PlatformAbilities abi
       engine_(announcedMessages_, settings_),
       keys_(new KeyPad(*this)),
       input_(new InputRouter(this)),
+      actions_(new WindowActions(*this,
+                                 [this](const catalogue::KeyAction& action) { perform(action); })),
       frameMemory_(new FrameMemory(*this)),
       clipboard_(new ClipboardRequest(*this)),
       clockTimer_(new QTimer(this)) {
@@ -96,8 +98,6 @@ void CalculatorWindow::load() {
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     engine_.load();
     refresh();
-    // The first control of the tab order has the focus when the window opens.
-    findChild<QWidget*>(QStringLiteral("cmdKeyEnter"))->setFocus();
 }
 
 void CalculatorWindow::showClock(bool show) {
@@ -135,11 +135,16 @@ void CalculatorWindow::keepSession() const {
     }
 }
 
-// Read when the first Undo asks for it, so that no start waits on it.
+// Read once the window is shown, or before if an Undo asks for it, so that no start waits on
+// it.
 void CalculatorWindow::offerKeptSession() {
+    if (sessionOffered_) {
+        return;
+    }
     sessionOffered_ = true;
     if (const auto kept = ReadKeptSession()) {
         engine_.offerClosedSession(*kept);
+        showSessionHint();
     }
 }
 
@@ -156,6 +161,15 @@ void CalculatorWindow::restorePlacement() {
         placed.top = 0;
     }
     MoveOuterFrame(*this, placed);
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Once the window is up: whether the next Undo brings a session back is then known before
+    // the menu or the entry line's tooltip asks.
+    if (!sessionOffered_) {
+        QTimer::singleShot(0, this, &CalculatorWindow::offerKeptSession);
+    }
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
@@ -185,7 +199,7 @@ void CalculatorWindow::act(WindowAction action) {
         case WindowAction::Options:
             return showOptionsDialog();
         case WindowAction::Constants:
-            return constantsMenu().popup(QCursor::pos());
+            return PopUpFor(constantsMenu(), keys_->buttonOf(action));
         case WindowAction::Help:
             return showHelp();
         case WindowAction::Exit:
@@ -197,13 +211,17 @@ void CalculatorWindow::act(WindowAction action) {
             return paste(QClipboard::Clipboard);
         case WindowAction::Functions:
             return openPalette();
+        case WindowAction::CloseFunctions:
+            return closePalette();
+        case WindowAction::Menu:
+            return popUpAtFocus(windowMenu());
     }
 }
 
 // What the key has to say is shown before the display shows what the key did: the user
 // reads it over the display as it stood when the key was pressed.
 void CalculatorWindow::run(Command command) {
-    if (command.op == Op::Undo && !sessionOffered_) {
+    if (command.op == Op::Undo) {
         offerKeptSession();
     }
     engine_.run(command);
@@ -223,6 +241,20 @@ void CalculatorWindow::type(int code) {
 void CalculatorWindow::refresh() {
     display_.show(engine_.display());
     keys_->showFaces(catalogue::StateOf(engine_));
+    showSessionHint();
+}
+
+// While the next Undo brings back the calculator as it was closed, the entry line says so.
+void CalculatorWindow::showSessionHint() {
+    const QString hint = engine_.undoBringsBackClosedSession()
+                             ? QStringLiteral("%1 brings back the last session")
+                                   .arg(ShortcutsOf(ActionOf(Command{Op::Undo})).front().toString())
+                             : QString();
+    QLineEdit& entry = display_.stackLine(0);
+    if (entry.toolTip() != hint) {
+        entry.setToolTip(hint);
+        entry.setAccessibleDescription(hint);
+    }
 }
 
 void CalculatorWindow::tickClock() {
@@ -248,7 +280,6 @@ void CalculatorWindow::watchInput() {
     }
     connect(input_, &InputRouter::typed, this, &CalculatorWindow::type);
     connect(input_, &InputRouter::editMenuRequested, this, &CalculatorWindow::popUpEditMenu);
-    connect(input_, &InputRouter::shortcutPressed, this, &CalculatorWindow::perform);
     connect(input_, &InputRouter::primaryPasteRequested, this, [this] {
         // Only X11 has a primary selection; elsewhere the middle button does nothing.
         if (QGuiApplication::clipboard()->supportsSelection()) {
@@ -257,6 +288,7 @@ void CalculatorWindow::watchInput() {
     });
 }
 
+// The first control of the tab order has the focus when the window opens.
 void CalculatorWindow::applyTabOrder() {
     QWidget* previous = nullptr;
     for (const std::string_view name : TabOrder()) {
@@ -267,6 +299,8 @@ void CalculatorWindow::applyTabOrder() {
         }
         if (previous != nullptr) {
             setTabOrder(previous, control);
+        } else {
+            control->setFocus();
         }
         previous = control;
     }

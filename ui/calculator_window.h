@@ -24,6 +24,7 @@ class FrameMemory;
 class FunctionsPalette;
 class HelpViewer;
 class InputRouter;
+class WindowActions;
 
 // The calculator window. It owns the engine, runs a key's engine operation for every
 // click and typed character, and then shows the engine's display model again; it keeps
@@ -56,6 +57,9 @@ class CalculatorWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private slots:
     void showAboutBox();
@@ -69,15 +73,22 @@ class CalculatorWindow : public QWidget {
     void run(Command command);
     void type(int code);
     void refresh();
+    void showSessionHint();
     void tickClock();
     QMenu& constantsMenu();
+    QMenu& windowMenu();
     void popUpEditMenu(QPoint globalPosition);
+    void popUpAtFocus(QMenu& menu);
+    void showWhatTheMenuCanDo();
+    bool canDo(const catalogue::KeyAction& action) const;
     void copyEntryLine();
     void copyResult();
     void paste(QClipboard::Mode mode);
     void pasteText(const QString& pasted);
     void showHelp();
     void openPalette();
+    void closePalette();
+    void bringModalForward();
     void watchInput();
     void applyTabOrder();
     void keepSession() const;
@@ -93,10 +104,12 @@ class CalculatorWindow : public QWidget {
     CalcEngine engine_;
     KeyPad* keys_;
     InputRouter* input_;
+    WindowActions* actions_;
     FrameMemory* frameMemory_;
     ClipboardRequest* clipboard_;
     QMenu* constantsMenu_ = nullptr;  // built when first needed, as is the edit menu
     QMenu* editMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
     QTimer* clockTimer_;
     QPointer<HelpViewer> help_;
     FunctionsPalette* palette_ = nullptr;  // built when first opened

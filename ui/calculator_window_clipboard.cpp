@@ -19,10 +19,15 @@ void CalculatorWindow::popUpEditMenu(QPoint globalPosition) {
     editMenu_->popup(globalPosition);
 }
 
+// An empty entry line copies nothing: what the user had on the clipboard stays there.
 void CalculatorWindow::copyEntryLine() {
+    const std::string& entry = engine_.display().stack(0);
+    if (entry.empty()) {
+        return;
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(QString::fromStdString(engine_.display().stack(0)));
+    clipboard->setText(QString::fromStdString(entry));
 }
 
 // Unlike the edit menu's Copy, which copies the entry line even when it is empty, this

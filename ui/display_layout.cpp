@@ -1,5 +1,6 @@
 #include "display_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "display_model.h"
@@ -10,12 +11,20 @@ namespace {
 constexpr int kLevelLength = DisplayModel::kLevelCapacity;
 constexpr int kEntryLength = DisplayModel::kEntryCapacity;
 
+constexpr std::array<std::string_view, DisplayModel::kStackLines> kStackNames{
+    "txtStack(0)", "txtStack(1)", "txtStack(2)", "txtStack(3)", "txtStack(4)",
+    "txtStack(5)", "txtStack(6)", "txtStack(7)", "txtStack(8)"};
+constexpr std::array<std::string_view, DisplayModel::kTopLines> kTopNames{"txtTop(0)", "txtTop(1)"};
+constexpr std::array<std::string_view, DisplayModel::kVisibleLevels> kLabelNames{
+    "Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)", "Label1(6)"};
+
 // Level n's line; level 1 is at the bottom and the levels are 240 twips apart. The top
 // level, which shares its place with the clock line, has neither a length limit nor the
 // arrow pointer of the others.
 constexpr DisplayLineSpec Level(int n, std::string_view accessibleName) {
     const bool belowTop = n < static_cast<int>(DisplayModel::kVisibleLevels);
-    return {LineArray::Stack,
+    return {kStackNames[static_cast<std::size_t>(n)],
+            LineArray::Stack,
             n,
             {720, 1800 - 240 * (n - 1), 3015, 225},
             belowTop ? kLevelLength : 0,
@@ -26,7 +35,8 @@ constexpr DisplayLineSpec Level(int n, std::string_view accessibleName) {
 }
 
 constexpr std::array kLines{
-    DisplayLineSpec{LineArray::Top,
+    DisplayLineSpec{kTopNames[0],
+                    LineArray::Top,
                     0,
                     {120, 120, 3615, 255},
                     0,
@@ -34,7 +44,8 @@ constexpr std::array kLines{
                     TypingRule::Ignore,
                     false,
                     "Status line"},
-    DisplayLineSpec{LineArray::Stack,
+    DisplayLineSpec{kStackNames[8],
+                    LineArray::Stack,
                     8,
                     {720, 120, 3015, 225},
                     0,
@@ -42,8 +53,15 @@ constexpr std::array kLines{
                     TypingRule::PassAll,
                     false,
                     "Spare line"},
-    DisplayLineSpec{
-        LineArray::Top, 1, {120, 360, 3615, 225}, 0, true, TypingRule::Ignore, false, "Clock"},
+    DisplayLineSpec{kTopNames[1],
+                    LineArray::Top,
+                    1,
+                    {120, 360, 3615, 225},
+                    0,
+                    true,
+                    TypingRule::Ignore,
+                    false,
+                    "Clock"},
     Level(7, "Level 7"),
     Level(6, "Level 6"),
     Level(5, "Level 5"),
@@ -51,7 +69,8 @@ constexpr std::array kLines{
     Level(3, "Level 3"),
     Level(2, "Level 2"),
     Level(1, "Level 1"),
-    DisplayLineSpec{LineArray::Stack,
+    DisplayLineSpec{kStackNames[0],
+                    LineArray::Stack,
                     0,
                     {120, 2040, 3615, 225},
                     kEntryLength,
@@ -62,7 +81,10 @@ constexpr std::array kLines{
 };
 
 constexpr LevelLabelSpec Label(int index, std::string_view caption) {
-    return {index, caption, {120, 1800 - 240 * index, 615, 225}};
+    return {kLabelNames[static_cast<std::size_t>(index)],
+            index,
+            caption,
+            {120, 1800 - 240 * index, 615, 225}};
 }
 
 constexpr std::array kLabels{
@@ -98,6 +120,19 @@ constexpr auto kTabOrder = std::to_array<std::string_view>({
     "txtStack(8)",
 });
 
+// A name in the tab order that names no control would be passed over without a word.
+constexpr bool NamesAControl(std::string_view name) {
+    const auto named = [&](const auto& spec) { return spec.name == name; };
+    return std::any_of(catalogue::kKeys.begin(), catalogue::kKeys.end(),
+                       [&](const catalogue::KeyRow& key) {
+                           return catalogue::OnCalculatorPad(key) && key.objectName == name;
+                       }) ||
+           std::any_of(kLines.begin(), kLines.end(), named) ||
+           std::any_of(kLabels.begin(), kLabels.end(), named);
+}
+static_assert(std::all_of(kTabOrder.begin(), kTabOrder.end(), NamesAControl),
+              "every name in the tab order names a key, a display line or a level label");
+
 }  // namespace
 
 std::span<const DisplayLineSpec> DisplayLines() {
@@ -114,13 +149,11 @@ std::span<const std::string_view> TabOrder() {
 }
 
 QString ControlName(const DisplayLineSpec& line) {
-    const auto array =
-        line.array == LineArray::Stack ? QStringLiteral("txtStack") : QStringLiteral("txtTop");
-    return QStringLiteral("%1(%2)").arg(array).arg(line.index);
+    return QString::fromUtf8(line.name.data(), qsizetype(line.name.size()));
 }
 
 QString ControlName(const LevelLabelSpec& label) {
-    return QStringLiteral("Label1(%1)").arg(label.index);
+    return QString::fromUtf8(label.name.data(), qsizetype(label.name.size()));
 }
 
 }  // namespace zentavo::ui

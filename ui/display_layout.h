@@ -12,6 +12,7 @@ namespace zentavo::ui {
 enum class LineArray { Stack, Top };  // txtStack and txtTop
 
 struct DisplayLineSpec {
+    std::string_view name;  // "txtStack(1)"
     LineArray array;
     int index;
     TwipsRect place;
@@ -23,7 +24,8 @@ struct DisplayLineSpec {
 };
 
 struct LevelLabelSpec {
-    int index;  // productName(index) names level index + 1
+    std::string_view name;  // "Label1(0)"
+    int index;              // Label1(index) names level index + 1
     std::string_view caption;
     TwipsRect place;
 };
@@ -50,7 +52,8 @@ std::span<const DisplayLineSpec> DisplayLines();
 std::span<const LevelLabelSpec> LevelLabels();
 std::span<const FrameLineSpec> FrameLines();
 
-// The controls in the order the keyboard focus moves through them.
+// The names of the controls in the order the keyboard focus moves through them: each is a
+// key of the pad, a display line or a level label.
 std::span<const std::string_view> TabOrder();
 
 QString ControlName(const DisplayLineSpec& line);

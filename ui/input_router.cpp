@@ -1,20 +1,21 @@
 #include "input_router.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
-
-#include "window_shortcuts.h"
 
 namespace zentavo::ui {
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kCarriageReturn = 13;
-constexpr int kSpace = 32;
+using catalogue::kBackspace;
+using catalogue::kCarriageReturn;
+constexpr int kSpace = ' ';
 constexpr int kDecimalPoint = '.';
 
 // The keypad's decimal key types "," on some layouts (German among them), and a "," on the
@@ -51,6 +52,17 @@ std::optional<int> TypedCode(const QKeyEvent& key) {
     return text.front().unicode();
 }
 
+// Whether the key combination is a shortcut of an action of the control's window. The keypad
+// makes no difference: Insert on the keypad is Insert.
+bool IsWindowShortcut(const QWidget& control, const QKeyEvent& key) {
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    const QList<QAction*> actions = control.window()->actions();
+    return std::any_of(actions.cbegin(), actions.cend(), [&](const QAction* action) {
+        return action->isEnabled() && action->shortcuts().contains(pressed);
+    });
+}
+
 }  // namespace
 
 void InputRouter::watch(QWidget& control, TypingRule typing, bool editMenu) {
@@ -64,6 +76,13 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto& control = static_cast<QWidget&>(*watched);
+    // A line takes some combinations for itself (Ctrl+C would copy its own selection alone):
+    // the window's shortcuts stay the window's.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsWindowShortcut(control, static_cast<const QKeyEvent&>(*event))) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         return routeKey(control, *rule, static_cast<const QKeyEvent&>(*event));
     }
@@ -82,10 +101,6 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool InputRouter::routeKey(QWidget& control, const Rule& rule, const QKeyEvent& key) {
-    if (const std::optional<catalogue::KeyAction> action = ShortcutAction(key)) {
-        emit shortcutPressed(*action);
-        return true;
-    }
     const std::optional<int> code = TypedCode(key);
     if (!code) {
         return false;

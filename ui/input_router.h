@@ -12,9 +12,9 @@ class QWidget;
 namespace zentavo::ui {
 
 // Hands typed characters from the focused control to the keyboard map by the control's
-// typing rule, reports the window's shortcut keys whatever the focused control, and reports
-// right- and middle-button presses on the lines that have the edit menu. The window itself
-// never sees a typed character.
+// typing rule, and reports right- and middle-button presses on the lines that have the edit
+// menu. The window itself never sees a typed character; its shortcuts are its actions', which
+// a line does not take for itself.
 class InputRouter : public QObject {
     Q_OBJECT
 
@@ -27,7 +27,6 @@ class InputRouter : public QObject {
     // A character code for the keyboard map.
     void typed(int code);
     void editMenuRequested(QPoint globalPosition);
-    void shortcutPressed(const zentavo::catalogue::KeyAction& action);
     // The middle button, which pastes the primary selection on X11.
     void primaryPasteRequested();
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 
 #include "fonts.h"
 
@@ -62,6 +63,12 @@ KeyPad::KeyPad(QWidget& window) : QObject(&window) {
         keys_.push_back({&row, button, std::nullopt});
     }
     showFaces({});
+}
+
+QPushButton& KeyPad::buttonOf(const catalogue::KeyAction& action) const {
+    return *std::find_if(keys_.begin(), keys_.end(), [&](const Key& key) {
+                return key.row->action == action;
+            })->button;
 }
 
 // Most keys never change their face, and a key is relabelled only when its face changes.

@@ -29,6 +29,8 @@ class KeyPad : public QObject {
         std::optional<catalogue::Face> shown;
     };
     const std::vector<Key>& keys() const { return keys_; }
+    // The button of the key that does `action`; the pad must have one.
+    QPushButton& buttonOf(const catalogue::KeyAction& action) const;
 
   signals:
     void pressed(const zentavo::catalogue::KeyRow& key);

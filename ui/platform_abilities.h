@@ -11,6 +11,12 @@ namespace zentavo::ui {
 struct PlatformAbilities {
     QString whyNoPlacement;  // empty when the calculator can place its window itself
     QString whyNoOnTop;      // empty when it can keep its window above the others
+    // Whether the calculator stacks its own windows: keeps a tool window of its own (the
+    // functions palette) beside it and above it, and raises a window over another. Not where
+    // the desktop places and stacks windows itself: it opens a tool window over the
+    // calculator, a click on the calculator hides it there, and a request to raise a window
+    // only marks it as wanting attention.
+    bool stacksWindows = true;
 
     bool placesWindows() const { return whyNoPlacement.isEmpty(); }
     bool keepsOnTop() const { return whyNoOnTop.isEmpty(); }

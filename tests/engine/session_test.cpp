@@ -90,6 +90,47 @@ TEST_F(EngineTest, ClosedSessionLiesBeneathTheKeysOfThisRun) {
     EXPECT_EQ(Levels(engine), "9||||||");
 }
 
+// Whether the next Undo brings back the closed calculator, after the keys that follow its
+// offer: only while its step is the next to take back.
+struct NextUndoCase {
+    const char* name;
+    std::string keys;
+    bool bringsBack;
+};
+
+class NextUndoBringsBackTheSession : public EngineTest,
+                                     public ::testing::WithParamInterface<NextUndoCase> {};
+
+TEST_P(NextUndoBringsBackTheSession, AsItsStepLies) {
+    Load();
+    ASSERT_TRUE(engine.offerClosedSession({"4", 1, {9, 0}}));
+    Press(GetParam().keys);
+    EXPECT_EQ(engine.undoBringsBackClosedSession(), GetParam().bringsBack);
+}
+
+// As many steps as the journal keeps, then all but one taken back.
+std::string KeysTakingAllTheRoom() {
+    std::string keys;
+    for (std::size_t step = 0; step < Journal::kMostSteps; ++step) {
+        keys += step % 2 == 0 ? "1 " : "DROP ";
+    }
+    for (std::size_t step = 1; step < Journal::kMostSteps; ++step) {
+        keys += "UNDO ";
+    }
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NextUndoBringsBackTheSession,
+    ::testing::Values(NextUndoCase{"Offered", "", true}, NextUndoCase{"AKeyAfterIt", "5", false},
+                      NextUndoCase{"AKeyTakenBack", "5 UNDO", true},
+                      NextUndoCase{"ANothingKey", "SWP", true},
+                      NextUndoCase{"BroughtBack", "UNDO", false},
+                      NextUndoCase{"TakenAwayAgain", "UNDO REDO", true},
+                      NextUndoCase{"AKeyAfterItCameBack", "UNDO 5 UNDO", false},
+                      NextUndoCase{"PushedOutByTheNewest", KeysTakingAllTheRoom(), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EngineTest, OnlyASoundSessionHoldingSomethingIsTaken) {
     Load();
     EXPECT_FALSE(engine.offerClosedSession({}));

@@ -97,6 +97,22 @@ TEST_F(EngineTest, UndoAndRedoWithNothingToDoChangeNothing) {
     EXPECT_TRUE(engine.valueElements().empty());
 }
 
+// What a front end asks before it offers Undo and Redo.
+TEST_F(EngineTest, UndoAndRedoSayWhetherTheyHaveAStep) {
+    const auto can = [this] { return std::pair{engine.canUndo(), engine.canRedo()}; };
+    EXPECT_EQ(can(), std::pair(false, false));
+    Press("SWP");  // refused: no step
+    EXPECT_EQ(can(), std::pair(false, false));
+    Press("3 ENTER");
+    EXPECT_EQ(can(), std::pair(true, false));
+    Press("UNDO");
+    EXPECT_EQ(can(), std::pair(true, true));
+    Press("UNDO");
+    EXPECT_EQ(can(), std::pair(false, true));
+    Press("REDO 7");
+    EXPECT_EQ(can(), std::pair(true, false));
+}
+
 // The angle mode taken back is stored again, as the Dec/Rad key stores it.
 TEST_F(EngineTest, UndoOfTheAngleKeyStoresTheModeAgain) {
     Load();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QGroupBox>
 #include <QMenu>
 #include <QSignalSpy>
@@ -18,8 +19,8 @@
 #include "number_text.h"
 #include "silent_ports.h"
 #include "ui_fixture.h"
+#include "window_actions.h"
 #include "window_probe.h"
-#include "window_shortcuts.h"
 
 using zentavo::CalcEngine;
 using zentavo::Command;
@@ -102,6 +103,7 @@ class CalcWindowTest : public QObject {
     void tabOrderFollowsTheDesign();
 
     void constantsKeyPopsUpTheConstants();
+    void constantsKeyFromTheKeyboardPopsUpAtTheKey();
     void rightButtonPopsUpTheEditMenu_data();
     void rightButtonPopsUpTheEditMenu();
     void copyPutsTheEntryLineOnTheClipboard_data();
@@ -581,16 +583,18 @@ void CalcWindowTest::everyKeySaysWhatItDoesAndItsKeyboardKey() {
             QVERIFY2(!button.toolTip().isEmpty(), qPrintable(name));
             QCOMPARE(button.accessibleDescription(), button.toolTip());
             QStringList keyboard;
-            if (key.typed == '\r') {
+            if (key.typed == zentavo::catalogue::kCarriageReturn) {
                 keyboard << "Enter";
-            } else if (key.typed == '\b') {
+            } else if (key.typed == zentavo::catalogue::kBackspace) {
                 keyboard << "Backspace";
             } else if (key.typed != zentavo::catalogue::kNotTyped) {
                 keyboard << QString(QChar(key.typed));
             }
-            for (const zentavo::ui::ShortcutSpec& shortcut : zentavo::ui::WindowShortcuts()) {
-                if (shortcut.action == key.action) {
-                    keyboard << QKeySequence(shortcut.keys).toString();
+            for (const zentavo::ui::ActionSpec& spec : zentavo::ui::WindowActionTable()) {
+                if (spec.action == key.action) {
+                    for (const QKeySequence& shortcut : zentavo::ui::ShortcutsOf(spec)) {
+                        keyboard << shortcut.toString();
+                    }
                 }
             }
             for (const QString& named : keyboard) {
@@ -623,6 +627,23 @@ void CalcWindowTest::constantsKeyPopsUpTheConstants() {
     items[23]->trigger();
     QCOMPARE(Entry(window), QStringLiteral("299792458"));
     QCOMPARE(Level(window, 1), QString());
+}
+
+// Space on the focused key, the pointer elsewhere: the menu opens at the key, not at the pointer.
+void CalcWindowTest::constantsKeyFromTheKeyboardPopsUpAtTheKey() {
+    CalculatorWindow window;
+    QVERIFY(ShowActive(window));
+    QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
+    QPushButton& key = Key(window, "cmdFunc(3)");
+    key.setFocus();
+    QTest::keyClick(&key, Qt::Key_Space);
+    auto* menu = window.findChild<QMenu*>("mnuConstants");
+    QVERIFY(menu != nullptr);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->geometry().topLeft(), key.mapToGlobal(QPoint(0, key.height())));
+    menu->actions().at(23)->trigger();
+    menu->close();
+    QCOMPARE(Entry(window), QStringLiteral("299792458"));
 }
 
 void CalcWindowTest::rightButtonPopsUpTheEditMenu_data() {
@@ -662,7 +683,8 @@ void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard_data() {
         << QStringList{"cmdKeyDigit(9)", "cmdKeyEnter", "cmdKeyDigit(8)", "cmdKeyEnter",
                        "cmdKeyDigit(7)", "cmdKeyEnter", "cmdKeyDigit(4)", "cmdKeySciNt(13)"}
         << "4E";
-    QTest::newRow("empty entry") << QStringList{"cmdKeyDigit(9)", "cmdKeyEnter"} << "";
+    // Nothing to copy: what the user had on the clipboard stays there.
+    QTest::newRow("empty entry") << QStringList{"cmdKeyDigit(9)", "cmdKeyEnter"} << "left over";
 }
 
 void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard() {
@@ -845,6 +867,15 @@ void CalcWindowTest::helpDocumentCoversTheCalculator() {
     for (const zentavo::PhysicalConstant& constant : zentavo::PhysicalConstants()) {
         words << QString::fromUtf8(constant.caption);
     }
+    // The window's menu, its items and every shortcut.
+    for (const zentavo::ui::ActionSpec& spec : zentavo::ui::WindowActionTable()) {
+        words
+            << QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())).remove(u'&');
+        for (const QKeySequence& shortcut : zentavo::ui::ShortcutsOf(spec)) {
+            words << shortcut.toString();
+        }
+    }
+    words << "bring back the last session";
     // Client-area sizes, a place off every screen, the stored ratios' decimal point.
     words << "without title bar and border"
           << "top-left corner"

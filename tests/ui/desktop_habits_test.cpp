@@ -67,6 +67,12 @@ class DesktopHabitsTest : public QObject {
     void helpViewerCloses();
     void ctrlQClosesAsOffDoes_data();
     void ctrlQClosesAsOffDoes();
+    void aFocusedLineLeavesTheShortcutsToTheWindow_data();
+    void aFocusedLineLeavesTheShortcutsToTheWindow();
+    void shortcutsLeaveTheHelpViewerAndDialogsAlone_data();
+    void shortcutsLeaveTheHelpViewerAndDialogsAlone();
+    void calculatorMadeActiveBringsTheDialogForward_data();
+    void calculatorMadeActiveBringsTheDialogForward();
     void eachKeyAnnouncesLevelOne();
 
   private:
@@ -318,6 +324,113 @@ void DesktopHabitsTest::ctrlQClosesAsOffDoes() {
 
 // After every key a screen reader hears the new level 1, or the message the key showed, from
 // the window's announcement object; the events that carry it are checked on a real X server.
+// A display line takes some key combinations for itself (copy, paste, undo, redo); with the
+// focus on one, they are still the window's shortcuts.
+void DesktopHabitsTest::aFocusedLineLeavesTheShortcutsToTheWindow_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("entry");  // after 5, Enter, 6 and the keys
+    QTest::addColumn<QString>("clipboard");
+    for (const char* line : {"txtStack(0)", "txtStack(1)"}) {
+        QTest::addRow("%s, Ctrl+Z", line) << line << QKeySequence(Qt::CTRL | Qt::Key_Z) << ""
+                                          << "2.5";
+        QTest::addRow("%s, Ctrl+Insert", line)
+            << line << QKeySequence(Qt::CTRL | Qt::Key_Insert) << "6"
+            << "6";
+        QTest::addRow("%s, Shift+Insert", line)
+            << line << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << "2.5"
+            << "2.5";
+        QTest::addRow("%s, Ctrl+V", line) << line << QKeySequence(Qt::CTRL | Qt::Key_V) << "2.5"
+                                          << "2.5";
+    }
+}
+
+void DesktopHabitsTest::aFocusedLineLeavesTheShortcutsToTheWindow() {
+    QFETCH(QString, line);
+    QFETCH(QKeySequence, keys);
+    CalculatorWindow window;
+    QVERIFY(ShowActive(window));
+    Type("5\r6");
+    QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
+    Focus(window, line);
+    Press(keys);
+    QTEST(Entry(window), "entry");
+    QTEST(QGuiApplication::clipboard()->text(), "clipboard");
+    QCOMPARE(Level(window, 1), "5");
+}
+
+// The help viewer and the dialogs have keys of their own; the calculator's do not reach
+// through them.
+void DesktopHabitsTest::shortcutsLeaveTheHelpViewerAndDialogsAlone_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeySequence>("keys");
+    for (const char* other : {"help", "options"}) {
+        QTest::addRow("%s, Ctrl+Z", other) << other << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::addRow("%s, Ctrl+Q", other) << other << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::addRow("%s, Ctrl+F", other) << other << QKeySequence(Qt::CTRL | Qt::Key_F);
+    }
+}
+
+void DesktopHabitsTest::shortcutsLeaveTheHelpViewerAndDialogsAlone() {
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, keys);
+    CalculatorWindow calculator;
+    QVERIFY(ShowActive(calculator));
+    Type("7");
+    if (window == "help") {
+        Click(calculator, {"cmdFunc(4)"});
+        auto* viewer = calculator.findChild<zentavo::ui::HelpViewer*>();
+        QVERIFY(viewer != nullptr);
+        viewer->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), viewer);
+        viewer->browser().setFocus();
+        Press(keys);
+    } else {
+        const ModalRun run = fixture_.whileOpen([&] { Click(calculator, {"cmdFunc(2)"}); },
+                                                [&](QDialog& dialog) {
+                                                    Press(keys);
+                                                    dialog.reject();
+                                                });
+        QVERIFY(run.opened && !run.leftOpen);
+    }
+    QVERIFY(calculator.isVisible());
+    QCOMPARE(Entry(calculator), "7");
+    QVERIFY(calculator.findChild<QWidget*>("frmFunc") == nullptr);
+}
+
+// A dialog that the desktop let sink behind the calculator comes forward when the calculator
+// is made active (by a click on it): the calculator takes no input meanwhile, and would look
+// frozen.
+// Raised where the calculator stacks its windows; shown anew where the desktop does.
+void DesktopHabitsTest::calculatorMadeActiveBringsTheDialogForward_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("X11") << "xcb";
+    QTest::newRow("Wayland") << "wayland";
+}
+
+void DesktopHabitsTest::calculatorMadeActiveBringsTheDialogForward() {
+    QFETCH(QString, platform);
+    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
+    QVERIFY(ShowActive(window));
+    bool calculatorActive = false;
+    bool cameForward = false;
+    const ModalRun run = fixture_.whileOpen(
+        [&] { Click(window, {"cmdFunc(2)"}); },
+        [&](QDialog& dialog) {
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            QObject::connect(
+                qApp, &QGuiApplication::focusWindowChanged, &dialog,
+                [&](const QWindow* focus) { calculatorActive |= focus == window.windowHandle(); });
+            window.activateWindow();
+            cameForward = QTest::qWaitFor(
+                [&] { return calculatorActive && QApplication::activeWindow() == &dialog; });
+            dialog.reject();
+        });
+    QVERIFY(run.opened && !run.leftOpen);
+    QVERIFY(calculatorActive);
+    QVERIFY(cameForward);
+}
+
 void DesktopHabitsTest::eachKeyAnnouncesLevelOne() {
     CalculatorWindow window;
     QVERIFY(ShowActive(window));

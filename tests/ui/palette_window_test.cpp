@@ -1,6 +1,11 @@
-// The functions palette: Ctrl+F opens it beside the calculator, its keys act on the calculator
-// and give the keyboard back to it, Escape closes it and so does the calculator's close.
+// The functions palette: Ctrl+F opens it beside the calculator, or inside the calculator's
+// window where the platform places windows itself; its keys act on the calculator, the
+// keyboard works in it as in the calculator, Escape closes it and so does the calculator's
+// close.
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
@@ -21,6 +26,11 @@ zentavo::ui::PlatformAbilities X11Abilities() {
     return zentavo::ui::AbilitiesOf(u"xcb");
 }
 
+// The calculator where the desktop places windows itself, as on Wayland.
+zentavo::ui::PlatformAbilities WaylandAbilities() {
+    return zentavo::ui::AbilitiesOf(u"wayland");
+}
+
 QWidget* Palette(const QWidget& calculator) {
     return calculator.findChild<QWidget*>(QStringLiteral("frmFunc"));
 }
@@ -32,6 +42,18 @@ QWidget& OpenPalette(QWidget& calculator) {
         qFatal("Ctrl+F opened no palette");
     }
     return *palette;
+}
+
+// Types a character, or presses a key combination such as "Ctrl+Z", into the focused control.
+void Press(const QString& keys) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    if (keys.size() == 1) {
+        QTest::keyClick(focus, keys.front().toLatin1());
+        return;
+    }
+    const QKeyCombination combination = QKeySequence::fromString(keys)[0];
+    QTest::keyClick(focus, combination.key(), combination.keyboardModifiers());
 }
 
 }  // namespace
@@ -46,8 +68,13 @@ class PaletteWindowTest : public QObject {
     void ctrlFOpensTheFourteenKeys();
     void keysLookLikeTheFunctionKeys();
     void factorialOfTheEntryLine();
-    void keyboardGoesBackToTheCalculator();
+    void keyboardWorksWhereverThePaletteIs_data();
+    void keyboardWorksWhereverThePaletteIs();
+    void escapeClosesAndCtrlFOpensAgain_data();
     void escapeClosesAndCtrlFOpensAgain();
+    void insideTheWindowAtItsRightEdge();
+    void rightButtonOnAKeyPopsUpTheMenu_data();
+    void rightButtonOnAKeyPopsUpTheMenu();
     void closesWithTheCalculator();
     void followsAlwaysOnTop();
     void opensBesideTheCalculatorOnItsScreen();
@@ -107,30 +134,153 @@ void PaletteWindowTest::factorialOfTheEntryLine() {
     QCOMPARE(Entry(window), "");
 }
 
-void PaletteWindowTest::keyboardGoesBackToTheCalculator() {
-    CalculatorWindow window;
+// Whichever window is active, the palette's or the calculator's, and after a click on a palette
+// key too: typed characters go to the keyboard map and the calculator's shortcuts work.
+void PaletteWindowTest::keyboardWorksWhereverThePaletteIs_data() {
+    QTest::addColumn<QString>("platform");
+    // Typed before: 2, Enter, 3, then Enter and a click on OR (3), or Backspace (2).
+    QTest::addColumn<bool>("clickFirst");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("level1");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("paletteShown");
+    QTest::addColumn<bool>("calculatorShown");
+    for (const char* platform : {"xcb", "wayland"}) {
+        for (const bool click : {false, true}) {
+            const QString after = click ? QStringLiteral(", after a key") : QString();
+            const QString was = click ? QStringLiteral("3") : QStringLiteral("2");
+            QTest::addRow("%s%s: digits and Enter", platform, qPrintable(after))
+                << platform << click << QStringList{"1", "2", "Return", "4", "+"} << "16"
+                << ""
+                << "3.5" << true << true;
+            QTest::addRow("%s%s: Backspace", platform, qPrintable(after))
+                << platform << click << QStringList{"1", "2", "Backspace"} << was << "1"
+                << "3.5" << true << true;
+            QTest::addRow("%s%s: Ctrl+Z", platform, qPrintable(after))
+                << platform << click << QStringList{"7", "Ctrl+Z"} << was << ""
+                << "3.5" << true << true;
+            QTest::addRow("%s%s: Ctrl+C", platform, qPrintable(after))
+                << platform << click << QStringList{"Ctrl+C"} << was << "" << was << true << true;
+            QTest::addRow("%s%s: Ctrl+V", platform, qPrintable(after))
+                << platform << click << QStringList{"Ctrl+V", "Return"} << "3.5"
+                << ""
+                << "3.5" << true << true;
+            QTest::addRow("%s%s: Escape", platform, qPrintable(after))
+                << platform << click << QStringList{"Escape"} << was << ""
+                << "3.5" << false << true;
+            QTest::addRow("%s%s: Ctrl+Q", platform, qPrintable(after))
+                << platform << click << QStringList{"Ctrl+Q"} << was << ""
+                << "3.5" << false << false;
+        }
+    }
+}
+
+void PaletteWindowTest::keyboardWorksWhereverThePaletteIs() {
+    QFETCH(QString, platform);
+    QFETCH(bool, clickFirst);
+    QFETCH(QStringList, keys);
+    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
     QVERIFY(ShowActive(window));
     Type("2\r3");
     QWidget& palette = OpenPalette(window);
-    QTRY_COMPARE(QApplication::activeWindow(), &palette);
-    QTest::mouseClick(&Key(palette, "cmdPalette(4)"), Qt::LeftButton);  // OR
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
-    Type("4+");
-    QCOMPARE(Level(window, 1), "7");
-    QVERIFY(palette.isVisible());
+    if (palette.isWindow()) {
+        QTRY_COMPARE(QApplication::activeWindow(), &palette);
+    }
+    if (clickFirst) {
+        Type("\r");
+        QTest::mouseClick(&Key(palette, "cmdPalette(4)"), Qt::LeftButton);  // 2 OR 3
+    }
+    if (!clickFirst) {
+        Press("Backspace");
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("3.5"));
+    for (const QString& key : keys) {
+        Press(key);
+    }
+    QTEST(Level(window, 1), "level1");
+    QTEST(Entry(window), "entry");
+    QTEST(QGuiApplication::clipboard()->text(), "clipboard");
+    QTEST(palette.isVisible(), "paletteShown");
+    QTEST(window.isVisible(), "calculatorShown");
+}
+
+void PaletteWindowTest::escapeClosesAndCtrlFOpensAgain_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("beside") << "xcb";
+    QTest::newRow("inside") << "wayland";
 }
 
 void PaletteWindowTest::escapeClosesAndCtrlFOpensAgain() {
-    CalculatorWindow window;
+    QFETCH(QString, platform);
+    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
     QVERIFY(ShowActive(window));
     QWidget& palette = OpenPalette(window);
-    QTest::keyClick(&palette, Qt::Key_Escape);
+    Press("Escape");
     QVERIFY(!palette.isVisible());
     QVERIFY(window.isVisible());
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
     QCOMPARE(&OpenPalette(window), &palette);
     QVERIFY(palette.isVisible());
+    // Once closed, Escape is no longer the palette's.
+    Press("Escape");
+    QVERIFY(!palette.isVisible());
+    QVERIFY(!(*std::find_if(window.actions().cbegin(), window.actions().cend(), [](QAction* a) {
+                 return a->shortcut() == QKeySequence(Qt::Key_Escape);
+             }))->isEnabled());
+}
+
+// Where the desktop places windows itself, the palette is a part of the calculator's window:
+// at its right edge, the window as much wider while it shows, the display and the pad where
+// they were.
+void PaletteWindowTest::insideTheWindowAtItsRightEdge() {
+    CalculatorWindow window(WaylandAbilities());
+    QVERIFY(ShowActive(window));
+    const QSize alone = window.size();
+    const QRect enter = Key(window, "cmdKeyEnter").geometry();
+    Click(window, {"cmdKeyDigit(5)"});
+    QWidget& palette = OpenPalette(window);
+    QVERIFY(!palette.isWindow());
+    QCOMPARE(palette.parentWidget(), &window);
+    QCOMPARE(palette.geometry().topLeft(), QPoint(alone.width(), 0));
+    QCOMPARE(window.size(), QSize(alone.width() + palette.width(), alone.height()));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(window.rect().contains(palette.geometry()));
+    QCOMPARE(Key(window, "cmdKeyEnter").geometry(), enter);
+    // The keyboard stays where it was: a click on a palette key takes no focus.
+    QCOMPARE(QApplication::focusWidget()->objectName(), "cmdKeyDigit(5)");
+    QTest::mouseClick(&Key(palette, "cmdPalette(13)"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "cmdKeyDigit(5)");
+    QCOMPARE(Level(window, 1), "120");
+    // Ctrl+F again leaves it as it is.
+    OpenPalette(window);
+    QCOMPARE(window.width(), alone.width() + palette.width());
+    // Tabbed into, then closed: the focus goes back where it was.
+    Key(palette, "cmdPalette(2)").setFocus();
+    Press("Escape");
+    QCOMPARE(window.size(), alone);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "cmdKeyDigit(5)");
+}
+
+// The palette's keys are keys: the right button pops up the calculator's menu there.
+void PaletteWindowTest::rightButtonOnAKeyPopsUpTheMenu_data() {
+    escapeClosesAndCtrlFOpensAgain_data();
+}
+
+void PaletteWindowTest::rightButtonOnAKeyPopsUpTheMenu() {
+    QFETCH(QString, platform);
+    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
+    QVERIFY(ShowActive(window));
+    QWidget& palette = OpenPalette(window);
+    QPushButton& key = Key(palette, "cmdPalette(7)");
+    const QPoint at = key.mapToGlobal(key.rect().center());
+    QContextMenuEvent press(QContextMenuEvent::Mouse, key.rect().center(), at);
+    QApplication::sendEvent(&key, &press);
+    auto* menu = window.findChild<QMenu*>("mnuWindow");
+    QVERIFY(menu != nullptr);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY((menu->geometry().topLeft() - at).manhattanLength() <= 2);
+    menu->close();
 }
 
 void PaletteWindowTest::closesWithTheCalculator() {

@@ -25,6 +25,31 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds = 10000) {
 
 }  // namespace
 
+WindowManager::WindowManager(QProcessEnvironment environment) {
+    const Connection x(xcb_connect(environment.value("DISPLAY").toLatin1().constData(), nullptr));
+    if (xcb_connection_has_error(x.get()) != 0) {
+        return;
+    }
+    // Openbox names itself (_NET_SUPPORTING_WM_CHECK) before it frames windows, and works out
+    // the desktop's work area after. One that went before leaves both on the root window.
+    for (const char* mark : {"_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"}) {
+        xcb_delete_property(x.get(), Root(x.get()), Atom(x.get(), mark));
+    }
+    xcb_flush(x.get());
+    environment.insert("XDG_CONFIG_HOME", config_.path());
+    process_.setProcessEnvironment(environment);
+    process_.start(QStringLiteral("openbox"), {});
+    ready_ =
+        process_.waitForStarted() && WaitUntil([&x] {
+            return Property32(x.get(), Root(x.get()), Atom(x.get(), "_NET_WORKAREA")).has_value();
+        });
+}
+
+WindowManager::~WindowManager() {
+    process_.terminate();
+    process_.waitForFinished();
+}
+
 XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     const QString display = server_.display();
     if (display.isEmpty()) {
@@ -41,27 +66,10 @@ XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     env_.insert("DISPLAY", display);
     env_.insert("XDG_CONFIG_HOME", config_.path());
     env_.insert("XDG_RUNTIME_DIR", runtime_.path());
-    QProcessEnvironment windowManagerEnv = env_;
-    windowManagerEnv.insert("XDG_CONFIG_HOME", windowManagerConfig_.path());
-    windowManager_.setProcessEnvironment(windowManagerEnv);
-    windowManager_.start(QStringLiteral("openbox"), {});
-    // Openbox names itself before it has looked at the windows already there, and lists the
-    // windows it manages only after: a window that maps between the two was seen left
-    // unmanaged, never shown.
-    ready_ = windowManager_.waitForStarted() && WaitUntil([this] {
-                 const auto list = Owned(xcb_get_property_reply(
-                     x(),
-                     xcb_get_property(x(), 0, Root(x()), Atom(x(), "_NET_CLIENT_LIST"),
-                                      XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
-                     nullptr));
-                 return list && list->type != XCB_ATOM_NONE;
-             });
+    windowManager_ = std::make_unique<WindowManager>(env_);
 }
 
-XDesktop::~XDesktop() {
-    windowManager_.terminate();
-    windowManager_.waitForFinished();
-}
+XDesktop::~XDesktop() = default;
 
 void XDesktop::start(QProcess& process, const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& extra) const {

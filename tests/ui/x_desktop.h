@@ -5,10 +5,29 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "x_server.h"
 
 namespace zentavo::testing {
+
+// The openbox window manager on the X server that `environment`'s DISPLAY names, with a
+// configuration folder of its own, until it goes.
+class WindowManager {
+  public:
+    explicit WindowManager(QProcessEnvironment environment);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // It manages windows on the server.
+    bool ready() const { return ready_; }
+
+  private:
+    QTemporaryDir config_;
+    QProcess process_;
+    bool ready_ = false;
+};
 
 // A desktop of a test's own: an X server (Xvfb) with the openbox window manager on it, and
 // settings and runtime folders for the calculators that the test starts there.
@@ -20,7 +39,7 @@ class XDesktop {
     XDesktop& operator=(const XDesktop&) = delete;
 
     // The X server runs and the window manager manages windows on it.
-    bool ready() const { return ready_; }
+    bool ready() const { return windowManager_ && windowManager_->ready(); }
     // The test's own connection to the X server.
     xcb_connection_t* x() const { return x_.get(); }
     // The X server's display name, ":N".
@@ -47,9 +66,7 @@ class XDesktop {
     QProcessEnvironment env_;
     QTemporaryDir config_;
     QTemporaryDir runtime_;
-    QTemporaryDir windowManagerConfig_;
-    QProcess windowManager_;
-    bool ready_ = false;
+    std::unique_ptr<WindowManager> windowManager_;
 };
 
 // The outer frame around a managed window (its title bar and border included), in the root

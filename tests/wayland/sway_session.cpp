@@ -34,18 +34,15 @@ bool GiveToTheSessionsUser(const QString& path) {
     return !AsRoot() || ::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
 }
 
-std::optional<QJsonObject> FindWindow(const QJsonObject& node, const QString& appId) {
+void FindWindows(const QJsonObject& node, const QString& appId, QList<QJsonObject>& found) {
     if (node.value("app_id").toString() == appId) {
-        return node;
+        found.append(node);
     }
     for (const char* children : {"nodes", "floating_nodes"}) {
         for (const QJsonValue& child : node.value(children).toArray()) {
-            if (auto found = FindWindow(child.toObject(), appId)) {
-                return found;
-            }
+            FindWindows(child.toObject(), appId, found);
         }
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -172,12 +169,22 @@ QByteArray SwaySession::swaymsg(const QStringList& arguments) const {
 }
 
 std::optional<QJsonObject> SwaySession::window(const QString& appId) const {
-    const QJsonDocument tree = QJsonDocument::fromJson(swaymsg({"-t", "get_tree"}));
-    return FindWindow(tree.object(), appId);
+    const QList<QJsonObject> found = windows(appId);
+    return found.isEmpty() ? std::nullopt : std::optional(found.front());
+}
+
+QList<QJsonObject> SwaySession::windows(const QString& appId) const {
+    QList<QJsonObject> found;
+    FindWindows(QJsonDocument::fromJson(swaymsg({"-t", "get_tree"})).object(), appId, found);
+    return found;
 }
 
 QString SwaySession::settingsFile() const {
     return QDir(root_.path()).filePath("config/Brovane/Zentavo.conf");
+}
+
+QString SwaySession::stateFile() const {
+    return QDir(root_.path()).filePath("home/.local/state/Brovane/Zentavo.state");
 }
 
 void SwaySession::putFile(const QString& path, const QByteArray& contents) const {

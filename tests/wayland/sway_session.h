@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -37,9 +38,13 @@ class SwaySession {
 
     // The window of that app id in sway's tree, as get_tree gives it.
     std::optional<QJsonObject> window(const QString& appId) const;
+    // Every window of that app id, in the tree's order: floating windows from the bottom up.
+    QList<QJsonObject> windows(const QString& appId) const;
 
     // The calculator's settings file, in the configuration folder of the session's user.
     QString settingsFile() const;
+    // The file that keeps the calculator as it was closed, in that user's state folder.
+    QString stateFile() const;
     // Makes a file the session's user can read and write.
     void putFile(const QString& path, const QByteArray& contents) const;
 

@@ -1,7 +1,10 @@
 // The calculator on a real Wayland compositor, a headless sway: natively, and on a Wayland
 // session whose DISPLAY names no X server, where it goes on from X11 to Wayland. The window
 // appears, a close leaves the stored placement as it was, and a second start brings the
-// first forward after another window has taken the focus.
+// first forward after another window has taken the focus. Natively, the functions palette
+// stands inside the calculator's window, the menus open from the keyboard and their items
+// work, and a modal dialog comes forward when the calculator takes the focus. What the
+// calculator holds is read from the session it keeps when Ctrl+Q closes it.
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -12,6 +15,9 @@
 #include <QTest>
 #include <csignal>
 
+#include "calc_engine.h"
+#include "session.h"
+#include "silent_ports.h"
 #include "sway_session.h"
 #include "wayland_token.h"
 
@@ -33,6 +39,19 @@ QStringList PlatformVariables(const QString& how) {
 
 const char* const kStoredPlacement = "[General]\nLeft=0.75\nTop=0.5\nPosition=True\n";
 
+int Width(const QJsonObject& window) {
+    return window.value("rect").toObject().value("width").toInt();
+}
+
+// What the entry line shows after the first item of the constants menu.
+QString FirstConstant() {
+    zentavo::SilentMessages messages;
+    zentavo::NoStoredSettings settings;
+    zentavo::CalcEngine engine(messages, settings);
+    engine.run({zentavo::Op::Constant, 0});
+    return QString::fromStdString(engine.display().stack(0));
+}
+
 }  // namespace
 
 class SwayTest : public QObject {
@@ -48,12 +67,20 @@ class SwayTest : public QObject {
     void windowAppearsAndKeepsThePlacement();
     void secondStartBringsTheFirstForward_data();
     void secondStartBringsTheFirstForward();
+    void paletteStandsInsideTheWindow();
+    void keyboardReachesMenusAndThePalette_data();
+    void keyboardReachesMenusAndThePalette();
+    void modalDialogComesForwardOverTheCalculator();
 
   private:
     bool startCalculator(const QString& how);
     bool waitForWindow(const QString& appId, bool focused);
     // Runs a second start to its end, which comes at once.
     bool secondStart(const QStringList& variables);
+    // Types with one virtual keyboard, which stays while it types: a menu that a key opens
+    // stays open for the keys that follow (a keyboard that leaves the seat closes it).
+    void type(const QStringList& wtypeArguments);
+    std::optional<zentavo::Session> closedSession();
 
     std::unique_ptr<SwaySession> sway_;
     QProcess calculator_;
@@ -74,6 +101,7 @@ void SwayTest::cleanupTestCase() {
 
 void SwayTest::init() {
     sway_->putFile(sway_->settingsFile(), kStoredPlacement);
+    QFile::remove(sway_->stateFile());
 }
 
 void SwayTest::cleanup() {
@@ -103,6 +131,26 @@ bool SwayTest::waitForWindow(const QString& appId, bool focused) {
         QTest::qWait(50);
     }
     return false;
+}
+
+void SwayTest::type(const QStringList& wtypeArguments) {
+    sway_->run("wtype", QStringList{"-s", "800"} + wtypeArguments);
+}
+
+// Closes the calculator with Ctrl+Q; the session it kept.
+std::optional<zentavo::Session> SwayTest::closedSession() {
+    for (int tries = 0; tries < 5 && calculator_.state() == QProcess::Running; ++tries) {
+        type({"-M", "ctrl", "q", "-m", "ctrl"});
+        calculator_.waitForFinished(1000);
+    }
+    if (calculator_.state() != QProcess::NotRunning && !calculator_.waitForFinished(10000)) {
+        return std::nullopt;
+    }
+    QFile state(sway_->stateFile());
+    if (!state.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return zentavo::ReadSession(state.readAll().toStdString());
 }
 
 void SwayTest::windowAppearsAndKeepsThePlacement_data() {
@@ -225,6 +273,74 @@ bool SwayTest::secondStart(const QStringList& variables) {
         QCOMPARE(second.exitCode(), 0);
     }();
     return !QTest::currentTestFailed();
+}
+
+// Sway would centre a tool window over the calculator: the palette is a part of the
+// calculator's window, at its right edge, the window wider while it shows.
+void SwayTest::paletteStandsInsideTheWindow() {
+    QVERIFY(startCalculator("native"));
+    const int alone = Width(*sway_->window(kAppId));
+    type({"-M", "ctrl", "f", "-m", "ctrl"});
+    QTRY_VERIFY_WITH_TIMEOUT(Width(*sway_->window(kAppId)) > alone + 40, 5000);
+    QCOMPARE(sway_->windows(kAppId).size(), 1);
+    QVERIFY(sway_->window(kAppId)->value("focused").toBool());
+    type({"-k", "Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(Width(*sway_->window(kAppId)), alone, 5000);
+    type({"-M", "ctrl", "f", "-m", "ctrl"});
+    QTRY_VERIFY_WITH_TIMEOUT(Width(*sway_->window(kAppId)) > alone + 40, 5000);
+}
+
+void SwayTest::keyboardReachesMenusAndThePalette_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<double>>("levels");
+    // Shift+Tab from ENTER, the first control, goes back to the last.
+    QTest::newRow("Shift+F10, Undo")
+        << QStringList{"12", "-M", "shift", "-k", "F10", "-m", "shift", "-s", "500", "u"} << "1"
+        << QList<double>{};
+    QTest::newRow("menu key, Redo")
+        << QStringList{"34", "-M", "ctrl", "z", "-m", "ctrl", "-k", "Menu", "-s", "500", "r"}
+        << "34" << QList<double>{};
+    QTest::newRow("Constants key, Space")
+        << QStringList{"-M", "shift", "-k", "Tab", "-k", "Tab",  "-m", "shift",
+                       "-k", "space", "-s", "500", "-k", "Down", "-k", "Return"}
+        << FirstConstant() << QList<double>{};
+    QTest::newRow("a palette key, then typing at once")
+        << QStringList{"5",     "-M", "ctrl", "f",  "-m",    "ctrl", "-s",    "500", "-M",
+                       "shift", "-k", "Tab",  "-m", "shift", "-k",   "space", "2",   "*"}
+        << "" << QList<double>{240};
+}
+
+// What only the keyboard reaches: the menu by Shift+F10 and the menu key, its items by their
+// letters, the constants menu by Space on its key, and a palette key followed by typing.
+void SwayTest::keyboardReachesMenusAndThePalette() {
+    QFETCH(QStringList, keys);
+    QVERIFY(startCalculator("native"));
+    type(keys);
+    const std::optional<zentavo::Session> closed = closedSession();
+    QVERIFY(closed.has_value());
+    QTEST(QString::fromStdString(closed->entry), "entry");
+    QFETCH(QList<double>, levels);
+    QCOMPARE(qsizetype(closed->count), levels.size());
+    for (qsizetype level = 0; level < levels.size(); ++level) {
+        QCOMPARE(closed->values.at(std::size_t(level)), levels[level]);
+    }
+}
+
+// A click on the calculator focuses it and raises it over the Options dialog, which then
+// comes forward again: the calculator takes no input while the dialog is open.
+void SwayTest::modalDialogComesForwardOverTheCalculator() {
+    QVERIFY(startCalculator("native"));
+    type({"-M", "shift", "-k", "Tab", "-k", "Tab", "-k", "Tab", "-m", "shift", "-k", "space"});
+    const auto dialogOnTop = [this] {
+        const QList<QJsonObject> windows = sway_->windows(kAppId);
+        return windows.size() == 2 && windows.back().value("name").toString() == "Options" &&
+               windows.back().value("focused").toBool();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOnTop(), 5000);
+    // Sway has focused and raised the calculator once the command returns.
+    sway_->swaymsg({"[title=\"^Zentavo$\"] focus"});
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOnTop(), 5000);
 }
 
 QTEST_GUILESS_MAIN(SwayTest)

@@ -1,0 +1,75 @@
+#include "window_actions.h"
+
+#include <QAction>
+#include <QWidget>
+#include <algorithm>
+
+namespace zentavo::ui {
+namespace {
+
+constexpr QKeyCombination kNone{};
+
+constexpr std::array kActions{
+    ActionSpec{"&Undo", Command{Op::Undo}, {Qt::CTRL | Qt::Key_Z, kNone}},
+    // Ctrl+Y first: the one the menu shows, as most desktop programs do.
+    ActionSpec{
+        "&Redo", Command{Op::Redo}, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
+    ActionSpec{
+        "&Copy", WindowAction::CopyResult, {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}, true},
+    ActionSpec{"&Paste", WindowAction::Paste, {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}},
+    ActionSpec{"&Functions palette", WindowAction::Functions, {Qt::CTRL | Qt::Key_F, kNone}, true},
+    ActionSpec{"&Help", WindowAction::Help, {QKeyCombination(Qt::Key_F1), kNone}},
+    ActionSpec{"Cl&ose", WindowAction::Exit, {Qt::CTRL | Qt::Key_Q, kNone}, true},
+    ActionSpec{"", WindowAction::CloseFunctions, {QKeyCombination(Qt::Key_Escape), kNone}},
+    ActionSpec{"", WindowAction::Menu, {Qt::SHIFT | Qt::Key_F10, QKeyCombination(Qt::Key_Menu)}},
+};
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+std::span<const ActionSpec> WindowActionTable() {
+    return kActions;
+}
+
+QList<QKeySequence> ShortcutsOf(const ActionSpec& spec) {
+    QList<QKeySequence> shortcuts;
+    for (const QKeyCombination keys : spec.keys) {
+        if (keys != kNone) {
+            shortcuts.append(QKeySequence(keys));
+        }
+    }
+    return shortcuts;
+}
+
+const ActionSpec& ActionOf(const catalogue::KeyAction& action) {
+    return *std::find_if(kActions.begin(), kActions.end(),
+                         [&](const ActionSpec& spec) { return spec.action == action; });
+}
+
+WindowActions::WindowActions(QWidget& window,
+                             std::function<void(const catalogue::KeyAction&)> perform)
+    : QObject(&window) {
+    for (const ActionSpec& spec : kActions) {
+        auto* action = new QAction(FromUtf8(spec.caption), this);
+        action->setShortcuts(ShortcutsOf(spec));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [perform, &spec] { perform(spec.action); });
+        window.addAction(action);
+        actions_.push_back(action);
+    }
+}
+
+void WindowActions::cover(QWidget& other) const {
+    for (QAction* action : actions_) {
+        other.addAction(action);
+    }
+}
+
+QAction& WindowActions::operator[](const ActionSpec& spec) const {
+    return *actions_.at(static_cast<std::size_t>(&spec - kActions.data()));
+}
+
+}  // namespace zentavo::ui
