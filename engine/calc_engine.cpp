@@ -15,20 +15,7 @@ void CalcEngine::run(Command command) {
         tellMessages();
         return;
     }
-    entryBeforeKey_ = entry();
-    const Modes before = modes();
-    dispatch(command);
-    const Modes after = modes();
-    // A key that changed nothing is no step.
-    if (!stack_.changes().empty() || after != before || entry() != entryBeforeKey_) {
-        const std::size_t doneBefore = journal_.stepsDone();
-        journal_.record(entryBeforeKey_, before, after, stack_);
-        // The closed calculator's step is the oldest: it goes with the steps taken back when
-        // none is left before it, and first when steps go for lack of room.
-        closedSessionKept_ =
-            closedSessionKept_ && doneBefore > 0 && journal_.stepsDone() == doneBefore + 1;
-    }
-    tellMessages();
+    asOneStep([this, command] { dispatch(command); });
 }
 
 Modes CalcEngine::modes() const {
@@ -145,8 +132,8 @@ void CalcEngine::reloadLevel1() {
     }
 }
 
-void CalcEngine::say(Message message) {
-    pending_.push_back(message);
+void CalcEngine::say(ErrorKind failure) {
+    pending_.push_back(failure);
 }
 
 void CalcEngine::tellMessages() {
@@ -154,9 +141,9 @@ void CalcEngine::tellMessages() {
         return;
     }
     // Taken first: telling may take a while (a message box), and the list starts afresh.
-    const std::vector<Message> told = std::exchange(pending_, {});
-    for (const Message message : told) {
-        const MessageText shown = TextOf(message);
+    const std::vector<ErrorKind> told = std::exchange(pending_, {});
+    for (const ErrorKind failure : told) {
+        const MessageText shown = TextOf(failure);
         messages_.showMessage(CaptionOf(shown.title), std::string(shown.text));
     }
 }

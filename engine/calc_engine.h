@@ -58,8 +58,9 @@ class CalcEngine {
     void seedRandom(std::uint64_t seed) { random_.seed(seed); }
 
     // Puts a number's text into the entry line in place of what was there, as a constant
-    // does, leaving the stack and the layer alone. Only a text that fits the entry line and
-    // that ENTER reads to a finite value is taken; says whether it was.
+    // does, leaving the stack and the layer alone: one step, which Undo takes back as it
+    // takes back a key. Only a text that fits the entry line and that ENTER reads to a finite
+    // value is taken; says whether it was.
     bool loadEntry(std::string_view numberText);
 
     // The clock line shows what the window's clock says.
@@ -84,7 +85,13 @@ class CalcEngine {
         Reload,           // level 1 takes back its line's value after a reported computation
         ReloadAndDisarm,  // and a layer armed is disarmed after any shown failure
     };
+    // Where a function key takes its operands: the entry line (and level 1), or the levels.
+    enum class OperandsFrom { Entry, Levels };
 
+    // Makes one step of what `change` changes, if it changes anything, then tells what it has
+    // to say.
+    template <typename Change>
+    void asOneStep(Change change);
     void dispatch(Command command);
     void takeBack();
     void makeAgain();
@@ -105,8 +112,7 @@ class CalcEngine {
     void functionKey(int key);
     void paletteKey(int key);
     void applyFunction(const Function& function);
-    void functionOnEntry(const Function& function);
-    void functionOnLevel1(const Function& function);
+    void functionOnOperands(const Function& function, OperandsFrom from);
     void functionIntoEntry(const Function& function);
     void toggleShift(Layer side);
     void toggleAngleMode();
@@ -120,8 +126,8 @@ class CalcEngine {
     void reloadLevel1();
     void disarm();
 
-    // What the key has to say, told once the key is done.
-    void say(Message message);
+    // The failure the key tells of, told once the key is done.
+    void say(ErrorKind failure);
     void tellMessages();
 
     const std::string& entry() const { return display_.stack(0); }
@@ -137,13 +143,31 @@ class CalcEngine {
     Layer layer_ = Layer::Base;
     bool degrees_ = false;
     bool armedSinceStart_ = false;
-    std::vector<Message> pending_;
+    std::vector<ErrorKind> pending_;
     Journal journal_;
     bool closedSessionKept_ = false;  // its step is still the journal's oldest
     std::string entryBeforeKey_;      // kept between keys so that it keeps its memory
     Modes modesAtStart_;
     std::mt19937_64 random_;
 };
+
+template <typename Change>
+void CalcEngine::asOneStep(Change change) {
+    entryBeforeKey_ = entry();
+    const Modes before = modes();
+    change();
+    const Modes after = modes();
+    // What changed nothing is no step.
+    if (!stack_.changes().empty() || after != before || entry() != entryBeforeKey_) {
+        const std::size_t doneBefore = journal_.stepsDone();
+        journal_.record(entryBeforeKey_, before, after, stack_);
+        // The closed calculator's step is the oldest: it goes with the steps taken back when
+        // none is left before it, and first when steps go for lack of room.
+        closedSessionKept_ =
+            closedSessionKept_ && doneBefore > 0 && journal_.stepsDone() == doneBefore + 1;
+    }
+    tellMessages();
+}
 
 template <typename Key>
 void CalcEngine::guarded(AfterFailure after, Key key) {
@@ -152,14 +176,14 @@ void CalcEngine::guarded(AfterFailure after, Key key) {
         key();
     } catch (const EngineError& error) {
         stack_.revertTo(kept);
-        const auto message = MessageFor(error.kind());
-        if (message) {
-            say(*message);
+        const bool shown = TextOf(error.kind()).shown();
+        if (shown) {
+            say(error.kind());
         }
         if (after != AfterFailure::Nothing && IsReportedComputation(error.kind())) {
             reloadLevel1();
         }
-        if (after == AfterFailure::ReloadAndDisarm && message) {
+        if (after == AfterFailure::ReloadAndDisarm && shown) {
             disarm();
         }
     }

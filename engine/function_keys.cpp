@@ -44,9 +44,9 @@ void CalcEngine::applyFunction(const Function& function) {
         if (function.operands == 0) {
             functionIntoEntry(function);
         } else if (!entry().empty() && (!twoOperands || stack_.holds(1))) {
-            functionOnEntry(function);
+            functionOnOperands(function, OperandsFrom::Entry);
         } else if (entry().empty() && stack_.holds(1) && (!twoOperands || stack_.holds(2))) {
-            functionOnLevel1(function);
+            functionOnOperands(function, OperandsFrom::Levels);
         } else {
             throw EngineError(ErrorKind::TooFewArguments);
         }
@@ -54,40 +54,28 @@ void CalcEngine::applyFunction(const Function& function) {
     });
 }
 
-// One operand: the result is pushed. Two: the entry is x, level 1 is y, and the result
-// takes level 1's place.
-void CalcEngine::functionOnEntry(const Function& function) {
+// From the entry line, the entry is x and level 1 is y; from the levels, level 1 is x and
+// level 2 is y. One operand from the entry line gives a new level 1, two operands from the
+// levels give one level in their place, and every other result takes level 1's place.
+void CalcEngine::functionOnOperands(const Function& function, OperandsFrom from) {
     const bool twoOperands = function.operands == 2;
-    const double x = operand(function, entry());
+    const bool fromEntry = from == OperandsFrom::Entry;
+    const double x = operand(function, fromEntry ? entry() : stack_.text(1));
     const math::Outcome outcome =
-        function.routine(x, twoOperands ? operand(function, stack_.text(1)) : 0);
+        function.routine(x, twoOperands ? operand(function, stack_.text(fromEntry ? 1 : 2)) : 0);
     if (outcome.note) {
         say(*outcome.note);
     }
     const double result = inAngleMode(function, outcome.value);
-    if (twoOperands) {
-        stack_.replaceTop(result);
-    } else {
+    if (fromEntry && !twoOperands) {
         stack_.push(result);
-    }
-    setEntry("");
-}
-
-// One operand: the result takes level 1's place. Two: level 1 is x, level 2 is y, and the
-// result takes the place of both.
-void CalcEngine::functionOnLevel1(const Function& function) {
-    const bool twoOperands = function.operands == 2;
-    const double x = operand(function, stack_.text(1));
-    const math::Outcome outcome =
-        function.routine(x, twoOperands ? operand(function, stack_.text(2)) : 0);
-    if (outcome.note) {
-        say(*outcome.note);
-    }
-    const double result = inAngleMode(function, outcome.value);
-    if (twoOperands) {
+    } else if (!fromEntry && twoOperands) {
         stack_.combineTop(result);
     } else {
         stack_.replaceTop(result);
+    }
+    if (fromEntry) {
+        setEntry("");
     }
 }
 

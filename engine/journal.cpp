@@ -46,12 +46,16 @@ void Journal::makeRing() {
     }
 }
 
-void Journal::release(std::size_t index) {
-    const std::size_t at = ringIndex(index);
-    Empty(ring_[at]);
+void Journal::recount(std::size_t at) {
     bytes_ -= slotBytes_[at];
     slotBytes_[at] = BytesOf(ring_[at]);
     bytes_ += slotBytes_[at];
+}
+
+void Journal::release(std::size_t index) {
+    const std::size_t at = ringIndex(index);
+    Empty(ring_[at]);
+    recount(at);
 }
 
 void Journal::dropOldest() {
@@ -85,9 +89,7 @@ void Journal::record(const std::string& entryBefore, Modes before, Modes after, 
     step.after = after;
     // The slot's old changes go to the stack, which empties the list and fills it next.
     stack.handChanges(step.changes);
-    bytes_ -= slotBytes_[at];
-    slotBytes_[at] = BytesOf(step);
-    bytes_ += slotBytes_[at];
+    recount(at);
     ++size_;
     ++done_;
     while (bytes_ > mostBytes_ && done_ > 1) {
@@ -100,11 +102,9 @@ bool Journal::recordFirst(Step step) {
     if (droppedAny_ || size_ == ring_.size()) {
         return false;
     }
-    first_ = (first_ + ring_.size() - 1) % ring_.size();
+    first_ = (first_ == 0 ? ring_.size() : first_) - 1;
     ring_[first_] = std::move(step);
-    bytes_ -= slotBytes_[first_];
-    slotBytes_[first_] = BytesOf(ring_[first_]);
-    bytes_ += slotBytes_[first_];
+    recount(first_);
     ++size_;
     ++done_;
     return true;

@@ -68,6 +68,8 @@ class Journal {
         return at < ring_.size() ? at : at - ring_.size();
     }
     Step& slot(std::size_t index) { return ring_[ringIndex(index)]; }
+    // Counts the bytes of the step in ring slot `at` anew, after it changed.
+    void recount(std::size_t at);
     void release(std::size_t index);
     void dropOldest();
     void forgetOldest();

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine_error.h"
-
 namespace zentavo::math {
 
 double QuarterPi() {
@@ -129,7 +127,7 @@ double Htan(double x) {
 
 Outcome Inverse(double x) {
     if (x == 0) {
-        return {x, Message::DivisionByZero};
+        return {x, ErrorKind::DivisionByZero};
     }
     return {Finite(1 / x)};
 }
@@ -142,7 +140,7 @@ Outcome Arcsin(double x) {
         return {HalfPi()};
     }
     if (x > 1) {
-        return {x, Message::AsinError};
+        return {x, ErrorKind::InfiniteArcsine};
     }
     return {std::atan(x / SquareRoot((-x) * x + 1))};
 }
@@ -155,7 +153,7 @@ Outcome Arccos(double x) {
         return {0};
     }
     if (x > 1) {
-        return {x, Message::AcosError};
+        return {x, ErrorKind::InfiniteArccosine};
     }
     const double s = SquareRoot((-x) * x + 1);
     return {std::atan(-x / s) + HalfPi()};

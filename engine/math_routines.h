@@ -2,18 +2,20 @@
 
 #include <optional>
 
-#include "messages.h"
+#include "engine_error.h"
 
 // The calculator's own math routines, built on the double primitives atan, sqrt, exp,
 // log and pow in a fixed order of evaluation, so that every result matches to the last
-// digit. A routine without a result throws EngineError; none returns anything but a value.
+// digit. A routine without a result throws EngineError. Three routines define their result
+// at special arguments instead, and return it with the kind of failure the user is told of
+// (Outcome); they choose no message, which the table of messages gives for the kind.
 namespace zentavo::math {
 
-// A routine's result, with the message to show first where the routine defines its own
-// result at a special argument (1/0 is 0 after "Division by zero").
+// A routine's result, and the failure to tell of first where the routine defines its own
+// result at a special argument (1/0 is 0 after DivisionByZero).
 struct Outcome {
     double value;
-    std::optional<Message> note = std::nullopt;
+    std::optional<ErrorKind> note = std::nullopt;
 };
 
 // pi comes from atan(1) every time, never from a constant; the multiples by powers of two
@@ -52,8 +54,8 @@ double Hcos(double x);
 double Htan(double x);
 
 // These three define their result at special arguments and say so: 1/0 is 0 after
-// "Division by zero", the inverse sine and cosine above 1 are the argument itself after
-// "Infinite result".
+// DivisionByZero, the inverse sine and cosine above 1 are the argument itself after
+// InfiniteArcsine and InfiniteArccosine.
 Outcome Inverse(double x);
 Outcome Arcsin(double x);
 Outcome Arccos(double x);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,35 +8,30 @@
 
 namespace zentavo {
 
-// Every message the engine can show, named after what it says.
-enum class Message {
-    TooFewArguments,  // an arithmetic or function key without its operands
-    Overflow,
-    DivisionByZero,
-    DupError,   // ENTER with nothing to push or duplicate
-    NegError,   // +/- with nothing to negate
-    SwapError,  // SWP with nothing to swap
-    DropError,  // the drop key on an empty stack
-    SqrError,   // the square root of a negative number
-    AsinError,  // the inverse sine above 1
-    AcosError,  // the inverse cosine above 1
-};
-
+// What the user reads of a failure: the title of its message box, shown after "Zentavo - " in
+// the caption, and the message. A failure passed over in silence has no title, and its text
+// only says what went wrong, for a reader of the program.
 struct MessageText {
-    std::string_view title;  // shown after "Zentavo - " in the caption
+    std::string_view title;
     std::string_view text;
+    constexpr bool shown() const { return !title.empty(); }
 };
 
-MessageText TextOf(Message message);
+// The one table from a kind of failure to what the user reads (messages.cpp).
+MessageText TextOf(ErrorKind kind) noexcept;
 
-// Every message's title and text, in the order of Message.
+// Every kind of failure, in the order of ErrorKind.
+std::span<const ErrorKind> ErrorKinds();
+
+// Every message the calculator can show, a kind's at a time: the titles and texts of the
+// kinds that are shown, in the order of ErrorKind.
 std::span<const MessageText> MessageTexts();
 
 // The caption of a message box titled `title`: "Zentavo - DUP Error".
 std::string CaptionOf(std::string_view title);
 
-// The message a failure is shown with. Only the failures of a computation that the keys
-// report and the keys' refusals have one; the others end a key silently.
-std::optional<Message> MessageFor(ErrorKind kind);
+// The message of a paste refused for `refusal` (one of the Paste kinds), quoting what was
+// pasted, `quoted`, where the message names it.
+std::string PasteRefusalText(ErrorKind refusal, std::string_view quoted);
 
 }  // namespace zentavo

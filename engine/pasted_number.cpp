@@ -4,7 +4,6 @@
 #include <array>
 
 #include "display_model.h"
-#include "engine_error.h"
 #include "number_text.h"
 
 namespace zentavo {
@@ -96,17 +95,17 @@ bool IsZero(std::string_view integer, std::string_view fraction) {
 
 PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& locale) {
     if (text.size() > kPasteByteLimit) {
-        return PasteRefusal::TooLong;
+        return ErrorKind::PasteTooLong;
     }
     text = Trimmed(text);
     if (text.empty()) {
-        return PasteRefusal::Empty;
+        return ErrorKind::PasteEmpty;
     }
 
     Cursor cursor(text);
     const std::string_view sign = cursor.sign();
     if (IsNonFiniteWord(cursor.rest())) {
-        return PasteRefusal::NotFinite;
+        return ErrorKind::PasteNotFinite;
     }
     const std::string_view integer = cursor.digits();
     std::string_view mark;
@@ -119,7 +118,7 @@ PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& lo
     }
     const std::string_view fraction = mark.empty() ? std::string_view() : cursor.digits();
     if (integer.empty() && fraction.empty()) {
-        return PasteRefusal::NotOneNumber;
+        return ErrorKind::PasteNotOneNumber;
     }
     std::string_view exponentSign;
     std::string_view exponent;
@@ -128,20 +127,20 @@ PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& lo
         exponentSign = cursor.sign();
         exponent = cursor.digits();
         if (exponent.empty()) {
-            return PasteRefusal::NotOneNumber;
+            return ErrorKind::PasteNotOneNumber;
         }
     }
     if (!cursor.rest().empty()) {
-        return PasteRefusal::NotOneNumber;
+        return ErrorKind::PasteNotOneNumber;
     }
 
     if (!mark.empty()) {
         const bool groupMark = mark == "," || mark == locale.groupSeparator;
         if (groupMark && LooksGrouped(integer, fraction, hasExponent)) {
-            return PasteRefusal::AmbiguousSeparator;
+            return ErrorKind::PasteAmbiguousSeparator;
         }
         if (mark != "." && mark != locale.decimalSeparator) {
-            return PasteRefusal::NotOneNumber;
+            return ErrorKind::PasteNotOneNumber;
         }
     }
 
@@ -154,39 +153,17 @@ PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& lo
         entry.append("E").append(exponentSign).append(exponent);
     }
     if (entry.size() > DisplayModel::kEntryCapacity) {
-        return PasteRefusal::TooLong;
+        return ErrorKind::PasteTooLong;
     }
     try {
         if (StrictValue(entry) == 0 && !IsZero(integer, fraction)) {
-            return PasteRefusal::TooSmall;
+            return ErrorKind::PasteTooSmall;
         }
     } catch (const EngineError& error) {
-        return error.kind() == ErrorKind::Overflow ? PasteRefusal::TooLarge
-                                                   : PasteRefusal::NotOneNumber;
+        return error.kind() == ErrorKind::Overflow ? ErrorKind::PasteTooLarge
+                                                   : ErrorKind::PasteNotOneNumber;
     }
     return entry;
-}
-
-std::string_view RefusalReason(PasteRefusal refusal) {
-    switch (refusal) {
-        case PasteRefusal::Empty:
-            return "The clipboard is empty or holds only blanks.";
-        case PasteRefusal::TooLong:
-            return "It is longer than the entry line's 100 characters.";
-        case PasteRefusal::NotOneNumber:
-            return "It is not one number.";
-        case PasteRefusal::AmbiguousSeparator:
-            return "Its separator could be a decimal point or a group separator. Paste the "
-                   "number without group separators.";
-        case PasteRefusal::NotFinite:
-            return "It is not a finite number.";
-        case PasteRefusal::TooLarge:
-            return "It lies beyond the largest number the calculator holds, about 1.8E308.";
-        case PasteRefusal::TooSmall:
-            return "It is too small to hold: it lies between zero and the smallest number the "
-                   "calculator holds, about 4.9E-324.";
-    }
-    return {};
 }
 
 }  // namespace zentavo

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine_error.h"
+
 namespace zentavo {
 
 // How the user's locale writes numbers, in UTF-8: "," and "." for German.
@@ -13,22 +15,12 @@ struct NumberConventions {
     std::string groupSeparator = ",";
 };
 
-// Why a pasted text is not taken into the entry line.
-enum class PasteRefusal {
-    Empty,               // nothing but blanks
-    TooLong,             // beyond the entry line's 100 characters
-    NotOneNumber,        // words, two numbers, stray characters
-    AmbiguousSeparator,  // "1,234": a decimal or a group separator
-    NotFinite,           // "nan", "inf"
-    TooLarge,            // beyond the largest double
-    TooSmall,            // not zero, but closer to zero than the smallest double
-};
-
 // A pasted text longer than this many bytes is refused before any of it is read.
 inline constexpr std::size_t kPasteByteLimit = 1024;
 
-// The entry line's text for a pasted number, or why there is none.
-using PastedNumber = std::variant<std::string, PasteRefusal>;
+// The entry line's text for a pasted number, or why there is none: one of the Paste kinds of
+// failure, whose message says why.
+using PastedNumber = std::variant<std::string, ErrorKind>;
 
 // Reads text from the clipboard as one number. Blanks around it are dropped; it may carry
 // a leading "+", "-" or minus sign (U+2212), "." or the locale's decimal separator, and an
@@ -37,11 +29,5 @@ using PastedNumber = std::variant<std::string, PasteRefusal>;
 // when the text names zero: a number that would become zero is refused, while one that
 // becomes a subnormal double (down to about 4.9E-324) is taken.
 PastedNumber ReadPastedNumber(std::string_view text, const NumberConventions& locale);
-
-// The title of the message that says a paste was refused.
-inline constexpr std::string_view kPasteRefusalTitle = "Paste Error";
-
-// Why a refusal refused, as a sentence for the user.
-std::string_view RefusalReason(PasteRefusal refusal);
 
 }  // namespace zentavo

@@ -94,9 +94,8 @@ class Stack {
     // No level, and the array a single element holding 0.
     void clear();
 
-    // The changes made since they were last forgotten or handed over, in order.
+    // The changes made since they were last handed over, in order.
     const std::vector<StackChange>& changes() const { return changes_; }
-    void forgetChanges() { changes_.clear(); }
     // Puts the changes made into `list`, whose own are dropped (its memory kept for the next).
     void handChanges(std::vector<StackChange>& list) {
         list.swap(changes_);

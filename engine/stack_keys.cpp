@@ -105,7 +105,7 @@ bool CalcEngine::loadEntry(std::string_view numberText) {
     } catch (const EngineError&) {
         return false;
     }
-    setEntry(numberText);
+    asOneStep([this, numberText] { setEntry(numberText); });
     return true;
 }
 

@@ -9,9 +9,10 @@
 #
 # record writes the sequences and their output to SCRATCH_DIR (keep it outside the
 # repository); check plays the same sequences with BUILD_DIR's key player and compares
-# byte for byte, printing the first sequence that differs. The sequences cover every
-# token, short and long runs (up to a few thousand keys), both angle modes at start (a
-# stored "Decimal" of "True", "False", garbage or none) and typed character codes.
+# byte for byte, printing the first sequence that differs. The sequences cover every token
+# the player's --help names (RAND's generator is seeded, so that its numbers repeat), short
+# and long runs (up to a few thousand keys), both angle modes at start (a stored "Decimal"
+# of "True", "False", garbage or none) and typed character codes.
 set -euo pipefail
 
 usage() {
@@ -30,16 +31,35 @@ player=$(cd "$(dirname "$player")" && pwd)/$(basename "$player")
 
 # One sequence a file: the first line says how to start it (json or text, and the stored
 # "Decimal"), the rest are its tokens.
+# The player's tokens, from the lines of its --help between "Tokens" and the options, each
+# run such as F0-F5 written out; K<code> stands for the typed codes chosen below.
+player_tokens() {
+    "$player" --help | awk '
+        /^Tokens/ { inside = 1; next }
+        /^  -/ { inside = 0 }
+        inside {
+            for (i = 1; i <= NF; i++) {
+                if ($i == "K<code>") continue
+                if (match($i, /^[A-Z]*[0-9]+-[A-Z]*[0-9]+$/)) {
+                    split($i, ends, "-")
+                    prefix = ends[1]; sub(/[0-9]+$/, "", prefix)
+                    first = substr(ends[1], length(prefix) + 1)
+                    last = substr(ends[2], length(prefix) + 1)
+                    for (k = first + 0; k <= last + 0; k++) print prefix k
+                } else {
+                    print $i
+                }
+            }
+        }'
+}
+
 make_sequences() {
     mkdir -p "$scratch/sequences"
-    awk -v count="$count" -v dir="$scratch/sequences" 'BEGIN {
+    player_tokens > "$scratch/tokens"
+    awk -v count="$count" -v dir="$scratch/sequences" -v list="$scratch/tokens" 'BEGIN {
         srand(20261216)
         n = 0
-        for (d = 0; d <= 9; d++) tokens[n++] = d
-        split(". EEX CHS PI ENTER SWP DROP / * - + SHIFTL SHIFTR DEGRAD", named, " ")
-        for (i in named) tokens[n++] = named[i]
-        for (f = 0; f <= 5; f++) tokens[n++] = "F" f
-        for (c = 0; c <= 23; c++) tokens[n++] = "C" c
+        while ((getline token < list) > 0) tokens[n++] = token
         split("K8 K13 K42 K43 K45 K46 K47 K48 K49 K50 K51 K52 K53 K54 K55 K56 K57 K32 K44 K69 K101 K0 K65535", typed, " ")
         for (i in typed) tokens[n++] = typed[i]
         # Keys a user presses most, to build numbers and deep stacks.
@@ -71,7 +91,7 @@ play() {  # sequence file -> its output file
     if [[ "$decimal" != none ]]; then
         printf '[General]\nDecimal=%s\n' "$decimal" > "$home/Brovane/Zentavo.conf"
     fi
-    local args=(--trace)
+    local args=(--trace --seed "$(basename "$sequence")")
     [[ "$format" == json ]] && args+=(--json)
     local status=0
     tail -n +2 "$sequence" |

@@ -51,9 +51,9 @@ void CalculatorWindow::pasteText(const QString& pasted) {
         refresh();
         return;
     }
-    announcedMessages_.showMessage(
-        CaptionOf(kPasteRefusalTitle),
-        RefusalMessage(pasted, std::get<PasteRefusal>(number)).toStdString());
+    const ErrorKind refusal = std::get<ErrorKind>(number);
+    announcedMessages_.showMessage(CaptionOf(TextOf(refusal).title),
+                                   RefusalMessage(pasted, refusal).toStdString());
     messages_.showPending();
 }
 

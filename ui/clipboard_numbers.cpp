@@ -5,6 +5,7 @@
 
 #include "calc_display.h"
 #include "display_model.h"
+#include "messages.h"
 
 namespace zentavo::ui {
 namespace {
@@ -71,13 +72,8 @@ QString ClipboardText(QClipboard::Mode mode) {
     return CutForPaste(QGuiApplication::clipboard()->text(mode));
 }
 
-QString RefusalMessage(const QString& pasted, PasteRefusal refusal) {
-    const std::string_view reason = RefusalReason(refusal);
-    const QString why = QString::fromUtf8(reason.data(), qsizetype(reason.size()));
-    if (refusal == PasteRefusal::Empty) {
-        return QStringLiteral("Nothing was pasted. %1").arg(why);
-    }
-    return QStringLiteral("Not pasted: \u201C%1\u201D\n\n%2").arg(Quoted(pasted), why);
+QString RefusalMessage(const QString& pasted, ErrorKind refusal) {
+    return QString::fromStdString(PasteRefusalText(refusal, Quoted(pasted).toStdString()));
 }
 
 }  // namespace zentavo::ui

@@ -33,7 +33,8 @@ QString CutForPaste(const QString& text);
 // The clipboard's text in `mode`, as Qt's clipboard has it, cut for the paste.
 QString ClipboardText(QClipboard::Mode mode);
 
-// The text of the message for a refused paste of `pasted`.
-QString RefusalMessage(const QString& pasted, PasteRefusal refusal);
+// The text of the message for a paste of `pasted` refused for `refusal`, one of the Paste
+// kinds of failure.
+QString RefusalMessage(const QString& pasted, ErrorKind refusal);
 
 }  // namespace zentavo::ui

@@ -36,12 +36,10 @@ TEST(KeyCatalogue, HoldsEveryKeyOfTheDesign) {
     EXPECT_EQ(catalogued, design);
 }
 
-// The functions palette's column, from the top: cmdPalette(0) to cmdPalette(13), each
-// captioned with its function and saying in its tooltip how the palette opens.
+// The functions palette's column, from the top, in the order of the palette table:
+// cmdPalette(0) and on, each captioned with its function and saying in its tooltip how the
+// palette opens.
 TEST(KeyCatalogue, HoldsThePaletteColumnInOrder) {
-    const std::vector<std::string> captions{"AHSIN", "AHCOS", "AHTAN", "AND", "OR",
-                                            "NAND",  "NOR",   "NOT",   "XOR", "COMB",
-                                            "PERM",  "RAND",  "RDZ",   "!"};
     std::vector<std::string> names;
     std::vector<std::string> shown;
     for (const KeyRow& key : kKeys) {
@@ -52,9 +50,10 @@ TEST(KeyCatalogue, HoldsThePaletteColumnInOrder) {
             EXPECT_FALSE(face.description.empty()) << key.token;
         }
     }
-    ASSERT_EQ(shown, captions);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(kPaletteKeys));
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(names[i], "cmdPalette(" + std::to_string(i) + ")");
+        EXPECT_EQ(shown[i], PaletteFunction(static_cast<int>(i)).caption);
     }
 }
 

@@ -1,66 +1,29 @@
 #include "engine_fixture.h"
 
-#include <array>
 #include <bit>
 #include <sstream>
-#include <utility>
+#include <variant>
 
-#include "palette_functions.h"
+#include "key_tokens.h"
+#include "typed_keys.h"
 
 namespace zentavo::testing {
-namespace {
 
-// The tokens that name a key of their own; digits, F<n>, C<n> and the palette's captions are
-// read apart.
-const std::array<std::pair<std::string_view, Op>, 16> kNamedOps{{
-    {".", Op::Decimal},
-    {"EEX", Op::Exponent},
-    {"CHS", Op::ChangeSign},
-    {"PI", Op::Pi},
-    {"ENTER", Op::Enter},
-    {"SWP", Op::Swap},
-    {"DROP", Op::Drop},
-    {"/", Op::Divide},
-    {"*", Op::Multiply},
-    {"-", Op::Subtract},
-    {"+", Op::Add},
-    {"SHIFTL", Op::ShiftLeft},
-    {"SHIFTR", Op::ShiftRight},
-    {"DEGRAD", Op::AngleMode},
-    {"UNDO", Op::Undo},
-    {"REDO", Op::Redo},
-}};
-
-std::optional<Command> CommandNamed(const std::string& token) {
-    if (token.size() == 1 && token[0] >= '0' && token[0] <= '9') {
-        return Command{Op::Digit, token[0] - '0'};
-    }
-    for (const auto& [name, op] : kNamedOps) {
-        if (token == name) {
-            return Command{op};
-        }
-    }
-    for (int key = 0; key < kPaletteKeys; ++key) {
-        if (token == PaletteFunction(key).caption) {
-            return Command{Op::Palette, key};
-        }
-    }
-    if (token.size() > 1 && (token[0] == 'F' || token[0] == 'C')) {
-        return Command{token[0] == 'F' ? Op::Function : Op::Constant, std::stoi(token.substr(1))};
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
+// A typed character that presses no key is no command, as in the key player.
 std::vector<Command> ScriptCommands(const std::string& script) {
     std::vector<Command> commands;
     std::istringstream tokens(script);
     for (std::string token; tokens >> token;) {
-        const auto command = CommandNamed(token);
-        EXPECT_TRUE(command) << "no key named " << token;
-        if (command) {
+        const auto press = keys::ParseToken(token);
+        EXPECT_TRUE(press) << "no key named " << token;
+        if (!press) {
+            continue;
+        }
+        if (const auto* command = std::get_if<Command>(&*press)) {
             commands.push_back(*command);
+        } else if (const auto typed =
+                       catalogue::KeyOfCharacter(std::get<keys::TypedCharacter>(*press).code)) {
+            commands.push_back(*typed);
         }
     }
     return commands;

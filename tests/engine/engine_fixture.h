@@ -52,9 +52,8 @@ void PrintTo(const EngineState& state, std::ostream* os);
 // The level lines 1 to 7 joined with "|", for compact expectations.
 std::string Levels(const CalcEngine& engine);
 
-// The commands of a script of the key player's tokens, e.g. "2 ENTER 3 +", without the
-// typed characters (K<code>), which are the key catalogue's; the engine's tests need neither.
-// The palette's keys go by their captions: "AHSIN", "COMB", "!".
+// The commands of a script of the key player's tokens, e.g. "2 ENTER 3 +" or "5 K13 AHSIN",
+// as the key player reads them.
 std::vector<Command> ScriptCommands(const std::string& script);
 
 class EngineTest : public ::testing::Test {

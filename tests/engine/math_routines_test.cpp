@@ -18,7 +18,7 @@ struct Exact {
     const char* name;
     std::function<Outcome()> routine;
     double result;
-    std::optional<Message> message = std::nullopt;
+    std::optional<ErrorKind> note = std::nullopt;
 };
 
 void PrintTo(const Exact& c, std::ostream* os) {
@@ -30,36 +30,36 @@ class RoutineResults : public ::testing::TestWithParam<Exact> {};
 TEST_P(RoutineResults, MatchToTheLastBit) {
     const Outcome outcome = GetParam().routine();
     EXPECT_EQ(outcome.value, GetParam().result);
-    EXPECT_EQ(outcome.note, GetParam().message);
+    EXPECT_EQ(outcome.note, GetParam().note);
 }
 
 const double kPi = 4 * std::atan(1.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Routines, RoutineResults,
-    ::testing::Values(Exact{"Log10Of1000", [] { return Outcome{Log10(1000)}; }, 2.9999999999999996},
-                      Exact{"Log10Of100", [] { return Outcome{Log10(100)}; }, 2},
-                      Exact{"Log10OfMillion", [] { return Outcome{Log10(1e6)}; },
-                            5.999999999999999},
-                      Exact{"NatLogOfE", [] { return Outcome{NatLog(std::exp(1.0))}; }, 1},
-                      Exact{"CubeRootOf8", [] { return Outcome{XRTY(3, 8)}; }, 2},
-                      Exact{"SquareRootOf9", [] { return Outcome{XRTY(2, 9)}; }, 3},
-                      Exact{"FirstRootOfNegative", [] { return Outcome{XRTY(1, -8)}; }, -8},
-                      Exact{"HalfRootSquares", [] { return Outcome{XRTY(0.5, -3)}; }, 9},
-                      Exact{"HcosOfZero", [] { return Outcome{Hcos(0)}; }, 1},
-                      Exact{"HsinOfZero", [] { return Outcome{Hsin(0)}; }, 0},
-                      Exact{"HtanOf700", [] { return Outcome{Htan(700)}; }, 1},
-                      Exact{"HsinOfMinus700", [] { return Outcome{Hsin(-700)}; },
-                            (std::exp(-700.0) - std::exp(700.0)) / 2},
-                      Exact{"InverseOf4", [] { return Inverse(4); }, 0.25},
-                      Exact{"InverseOf0", [] { return Inverse(0); }, 0, Message::DivisionByZero},
-                      Exact{"ArcsinOf1", [] { return Arcsin(1); }, kPi / 2},
-                      Exact{"ArcsinOfMinus1", [] { return Arcsin(-1); }, -kPi / 2},
-                      Exact{"ArcsinOf2", [] { return Arcsin(2); }, 2, Message::AsinError},
-                      Exact{"ArccosOf1", [] { return Arccos(1); }, 0},
-                      Exact{"ArccosOfMinus1", [] { return Arccos(-1); }, kPi},
-                      Exact{"ArccosOf0", [] { return Arccos(0); }, kPi / 2},
-                      Exact{"ArccosOf2", [] { return Arccos(2); }, 2, Message::AcosError}));
+    ::testing::Values(
+        Exact{"Log10Of1000", [] { return Outcome{Log10(1000)}; }, 2.9999999999999996},
+        Exact{"Log10Of100", [] { return Outcome{Log10(100)}; }, 2},
+        Exact{"Log10OfMillion", [] { return Outcome{Log10(1e6)}; }, 5.999999999999999},
+        Exact{"NatLogOfE", [] { return Outcome{NatLog(std::exp(1.0))}; }, 1},
+        Exact{"CubeRootOf8", [] { return Outcome{XRTY(3, 8)}; }, 2},
+        Exact{"SquareRootOf9", [] { return Outcome{XRTY(2, 9)}; }, 3},
+        Exact{"FirstRootOfNegative", [] { return Outcome{XRTY(1, -8)}; }, -8},
+        Exact{"HalfRootSquares", [] { return Outcome{XRTY(0.5, -3)}; }, 9},
+        Exact{"HcosOfZero", [] { return Outcome{Hcos(0)}; }, 1},
+        Exact{"HsinOfZero", [] { return Outcome{Hsin(0)}; }, 0},
+        Exact{"HtanOf700", [] { return Outcome{Htan(700)}; }, 1},
+        Exact{"HsinOfMinus700", [] { return Outcome{Hsin(-700)}; },
+              (std::exp(-700.0) - std::exp(700.0)) / 2},
+        Exact{"InverseOf4", [] { return Inverse(4); }, 0.25},
+        Exact{"InverseOf0", [] { return Inverse(0); }, 0, ErrorKind::DivisionByZero},
+        Exact{"ArcsinOf1", [] { return Arcsin(1); }, kPi / 2},
+        Exact{"ArcsinOfMinus1", [] { return Arcsin(-1); }, -kPi / 2},
+        Exact{"ArcsinOf2", [] { return Arcsin(2); }, 2, ErrorKind::InfiniteArcsine},
+        Exact{"ArccosOf1", [] { return Arccos(1); }, 0},
+        Exact{"ArccosOfMinus1", [] { return Arccos(-1); }, kPi},
+        Exact{"ArccosOf0", [] { return Arccos(0); }, kPi / 2},
+        Exact{"ArccosOf2", [] { return Arccos(2); }, 2, ErrorKind::InfiniteArccosine}));
 
 struct Shown {
     const char* name;

@@ -64,62 +64,53 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PastedNumberTest,
     ::testing::Values(
-        Pasted{"empty", "", kEnglish, PasteRefusal::Empty},
-        Pasted{"only blanks", " \n\t ", kEnglish, PasteRefusal::Empty},
-        Pasted{"a word", "five", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"two numbers", "1 2", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"number and word", "5 kg", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"two points", "1.2.3", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"only a point", ".", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"only a sign", "-", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"two signs", "--5", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"exponent without digits", "1E", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"comma in English", "1,5", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"grouped with point and comma", "1.234,5", kGerman, PasteRefusal::NotOneNumber},
-        Pasted{"hexadecimal", "0x1F", kEnglish, PasteRefusal::NotOneNumber},
+        Pasted{"empty", "", kEnglish, ErrorKind::PasteEmpty},
+        Pasted{"only blanks", " \n\t ", kEnglish, ErrorKind::PasteEmpty},
+        Pasted{"a word", "five", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"two numbers", "1 2", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"number and word", "5 kg", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"two points", "1.2.3", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"only a point", ".", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"only a sign", "-", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"two signs", "--5", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"exponent without digits", "1E", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"comma in English", "1,5", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"grouped with point and comma", "1.234,5", kGerman, ErrorKind::PasteNotOneNumber},
+        Pasted{"hexadecimal", "0x1F", kEnglish, ErrorKind::PasteNotOneNumber},
         Pasted{"NUL inside",
                std::string("1\0"
                            "2",
                            3),
-               kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"NUL after", std::string("7\0", 2), kEnglish, PasteRefusal::NotOneNumber},
+               kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"NUL after", std::string("7\0", 2), kEnglish, ErrorKind::PasteNotOneNumber},
         Pasted{"binary bytes",
                "\xFF\xFE"
                "1",
-               kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"right-to-left mark", "\u200F5", kEnglish, PasteRefusal::NotOneNumber},
-        Pasted{"comma group in English", "1,234", kEnglish, PasteRefusal::AmbiguousSeparator},
-        Pasted{"comma group in German", "1,234", kGerman, PasteRefusal::AmbiguousSeparator},
-        Pasted{"comma group in French", "-12,345", kFrench, PasteRefusal::AmbiguousSeparator},
-        Pasted{"point group in German", "1.234", kGerman, PasteRefusal::AmbiguousSeparator},
-        Pasted{"nan", "nan", kEnglish, PasteRefusal::NotFinite},
-        Pasted{"inf", "-INF", kEnglish, PasteRefusal::NotFinite},
-        Pasted{"infinity", "Infinity", kEnglish, PasteRefusal::NotFinite},
-        Pasted{"overflow", "1e999999999", kEnglish, PasteRefusal::TooLarge},
-        Pasted{"just beyond the largest double", "1.8E308", kEnglish, PasteRefusal::TooLarge},
-        Pasted{"too small to hold", "1e-400", kEnglish, PasteRefusal::TooSmall},
-        Pasted{"negative and too small", "\u22121E-999", kEnglish, PasteRefusal::TooSmall},
-        Pasted{"rounds down to zero", "2e-324", kEnglish, PasteRefusal::TooSmall},
-        Pasted{"digit after zeros", "0.0001e-321", kEnglish, PasteRefusal::TooSmall},
-        Pasted{"too small with a decimal comma", "2,5e-400", kGerman, PasteRefusal::TooSmall},
-        Pasted{"a thousand digits", std::string(1000, '7'), kEnglish, PasteRefusal::TooLong},
-        Pasted{"101 characters", std::string(101, '1'), kEnglish, PasteRefusal::TooLong},
-        Pasted{"a megabyte", std::string(1 << 20, '1'), kEnglish, PasteRefusal::TooLong},
+               kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"right-to-left mark", "\u200F5", kEnglish, ErrorKind::PasteNotOneNumber},
+        Pasted{"comma group in English", "1,234", kEnglish, ErrorKind::PasteAmbiguousSeparator},
+        Pasted{"comma group in German", "1,234", kGerman, ErrorKind::PasteAmbiguousSeparator},
+        Pasted{"comma group in French", "-12,345", kFrench, ErrorKind::PasteAmbiguousSeparator},
+        Pasted{"point group in German", "1.234", kGerman, ErrorKind::PasteAmbiguousSeparator},
+        Pasted{"nan", "nan", kEnglish, ErrorKind::PasteNotFinite},
+        Pasted{"inf", "-INF", kEnglish, ErrorKind::PasteNotFinite},
+        Pasted{"infinity", "Infinity", kEnglish, ErrorKind::PasteNotFinite},
+        Pasted{"overflow", "1e999999999", kEnglish, ErrorKind::PasteTooLarge},
+        Pasted{"just beyond the largest double", "1.8E308", kEnglish, ErrorKind::PasteTooLarge},
+        Pasted{"too small to hold", "1e-400", kEnglish, ErrorKind::PasteTooSmall},
+        Pasted{"negative and too small", "\u22121E-999", kEnglish, ErrorKind::PasteTooSmall},
+        Pasted{"rounds down to zero", "2e-324", kEnglish, ErrorKind::PasteTooSmall},
+        Pasted{"digit after zeros", "0.0001e-321", kEnglish, ErrorKind::PasteTooSmall},
+        Pasted{"too small with a decimal comma", "2,5e-400", kGerman, ErrorKind::PasteTooSmall},
+        Pasted{"a thousand digits", std::string(1000, '7'), kEnglish, ErrorKind::PasteTooLong},
+        Pasted{"101 characters", std::string(101, '1'), kEnglish, ErrorKind::PasteTooLong},
+        Pasted{"a megabyte", std::string(1 << 20, '1'), kEnglish, ErrorKind::PasteTooLong},
         Pasted{"a megabyte of blanks", std::string(1 << 20, ' ') + "1", kEnglish,
-               PasteRefusal::TooLong}));
+               ErrorKind::PasteTooLong}));
 
 TEST(PastedNumber, HundredCharactersFitTheEntryLine) {
     const std::string hundred(100, '9');
     EXPECT_EQ(ReadPastedNumber(" " + hundred + " ", kEnglish), PastedNumber(hundred));
-}
-
-TEST(PastedNumber, EveryRefusalHasAReason) {
-    for (const auto refusal :
-         {PasteRefusal::Empty, PasteRefusal::TooLong, PasteRefusal::NotOneNumber,
-          PasteRefusal::AmbiguousSeparator, PasteRefusal::NotFinite, PasteRefusal::TooLarge,
-          PasteRefusal::TooSmall}) {
-        EXPECT_FALSE(RefusalReason(refusal).empty());
-    }
 }
 
 TEST_F(EngineTest, LoadedEntryReplacesTheEntryAndLeavesStackAndLayer) {

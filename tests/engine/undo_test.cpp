@@ -5,25 +5,26 @@
 
 #include "engine_fixture.h"
 #include "journal.h"
-#include "palette_functions.h"
+#include "key_catalogue.h"
+#include "key_tokens.h"
 
 namespace zentavo::testing {
 namespace {
 
-// Every key the engine runs, by its script token; the palette's by their captions.
+// Every key the engine runs but Undo and Redo, by the key player's token, each item of the
+// constants menu among them.
 std::vector<std::string> EveryKey() {
-    std::vector<std::string> keys{".", "EEX", "CHS", "PI",     "ENTER",  "SWP",    "DROP", "/",
-                                  "*", "-",   "+",   "SHIFTL", "SHIFTR", "DEGRAD", "C0",   "C17"};
-    for (int digit = 0; digit <= 9; ++digit) {
-        keys.push_back(std::to_string(digit));
+    std::vector<std::string> tokens;
+    for (const keys::NamedKey& key : keys::NamedKeys()) {
+        const bool undoOrRedo = key.command.op == Op::Undo || key.command.op == Op::Redo;
+        if (!undoOrRedo && catalogue::KeyOf(key.command)->token == key.name) {
+            tokens.emplace_back(key.name);
+        }
     }
-    for (int function = 0; function < kFunctionKeys; ++function) {
-        keys.push_back("F" + std::to_string(function));
+    for (int item = 0; item <= keys::kConstantFamily.highestIndex; ++item) {
+        tokens.push_back(std::string(keys::kConstantFamily.prefix) + std::to_string(item));
     }
-    for (int key = 0; key < kPaletteKeys; ++key) {
-        keys.emplace_back(PaletteFunction(key).caption);
-    }
-    return keys;
+    return tokens;
 }
 
 // Starts from which every key has something to do, or meets its edge.
@@ -133,6 +134,56 @@ TEST_F(EngineTest, UndoBringsBackWhatClearTook) {
     Press("UNDO");
     EXPECT_EQ(Levels(engine), "702|6|5||||");
     EXPECT_EQ(engine.armedLayer(), Layer::Left);
+}
+
+// A paste is one step, as a key is: from each start, Undo gives back everything as it was
+// before the paste, and Redo pastes again.
+TEST(UndoOfAPaste, TakesBackThePasteAlone) {
+    for (const std::string& start : kStarts) {
+        RecordedMessages messages;
+        MemorySettings settings;
+        CalcEngine engine(messages, settings);
+        engine.load();
+        for (const Command command : ScriptCommands(start)) {
+            engine.run(command);
+        }
+        const EngineState before = Capture(engine);
+        ASSERT_TRUE(engine.loadEntry("-2.5E-3"));
+        const EngineState pasted = Capture(engine);
+        engine.run({Op::Undo});
+        EXPECT_EQ(Capture(engine), before) << start;
+        engine.run({Op::Redo});
+        EXPECT_EQ(Capture(engine), pasted) << start;
+    }
+}
+
+TEST_F(EngineTest, UndoOfAPasteLeavesTheKeysBeforeIt) {
+    Press("5 ENTER");
+    ASSERT_TRUE(engine.loadEntry("7"));
+    Press("UNDO");
+    EXPECT_EQ(engine.display().stack(0), "");
+    EXPECT_EQ(Levels(engine), "5||||||");
+    Press("UNDO");
+    EXPECT_EQ(engine.display().stack(0), "5");
+    EXPECT_EQ(Levels(engine), "||||||");
+}
+
+TEST_F(EngineTest, UndoOfAPasteGivesBackTheDigitsItReplaced) {
+    Press("5");
+    ASSERT_TRUE(engine.loadEntry("7"));
+    Press("UNDO");
+    EXPECT_EQ(engine.display().stack(0), "5");
+    Press("REDO");
+    EXPECT_EQ(engine.display().stack(0), "7");
+}
+
+// A paste of the entry line's own text, like a refused one, changes nothing and is no step.
+TEST_F(EngineTest, APasteThatChangesNothingIsNoStep) {
+    Press("7");
+    ASSERT_TRUE(engine.loadEntry("7"));
+    ASSERT_FALSE(engine.loadEntry("seven"));
+    Press("UNDO");
+    EXPECT_EQ(engine.display().stack(0), "");
 }
 
 // The journal keeps the last kMostSteps steps: undoing more goes no further than they.

@@ -876,10 +876,13 @@ void CalcWindowTest::helpDocumentCoversTheCalculator() {
         }
     }
     words << "bring back the last session";
-    // Client-area sizes, a place off every screen, the stored ratios' decimal point.
+    // Client-area sizes, a place off every screen, the stored ratios' decimal point, Planck's
+    // constant, the Options check boxes with nothing stored.
     words << "without title bar and border"
           << "top-left corner"
-          << "a point as the decimal separator";
+          << "a point as the decimal separator"
+          << "ten times the physical value"
+          << "the window as it really is";
     for (const QString& word : words) {
         QVERIFY2(text.contains(word), qPrintable(word));
     }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "calculator_window.h"
+#include "palette_functions.h"
 #include "palette_placement.h"
 #include "platform_abilities.h"
 #include "set_top_most.h"
@@ -65,7 +66,7 @@ class PaletteWindowTest : public QObject {
     void init() { fixture_.begin(); }
     void cleanup() { fixture_.end(); }
 
-    void ctrlFOpensTheFourteenKeys();
+    void ctrlFOpensThePalettesKeys();
     void keysLookLikeTheFunctionKeys();
     void factorialOfTheEntryLine();
     void keyboardWorksWhereverThePaletteIs_data();
@@ -85,7 +86,7 @@ class PaletteWindowTest : public QObject {
     UiFixture fixture_;
 };
 
-void PaletteWindowTest::ctrlFOpensTheFourteenKeys() {
+void PaletteWindowTest::ctrlFOpensThePalettesKeys() {
     CalculatorWindow window;
     QVERIFY(ShowActive(window));
     QVERIFY2(Palette(window) == nullptr, "the palette is built only when first opened");
@@ -94,8 +95,10 @@ void PaletteWindowTest::ctrlFOpensTheFourteenKeys() {
     QVERIFY(palette.windowFlags().testFlag(Qt::Tool));
     QCOMPARE(palette.minimumSize(), palette.maximumSize());
     QVERIFY(!palette.windowIcon().isNull());
-    const QStringList captions{"AHSIN", "AHCOS", "AHTAN", "AND",  "OR",   "NAND", "NOR",
-                               "NOT",   "XOR",   "COMB",  "PERM", "RAND", "RDZ",  "!"};
+    QStringList captions;
+    for (const zentavo::Function& function : zentavo::kPaletteTable) {
+        captions << QString::fromUtf8(function.caption.data(), qsizetype(function.caption.size()));
+    }
     int lastTop = -1;
     for (int key = 0; key < captions.size(); ++key) {
         const QPushButton& button = Key(palette, QStringLiteral("cmdPalette(%1)").arg(key));

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -51,6 +52,8 @@ class UndoWindowTest : public QObject {
     void cleanup() { fixture_.end(); }
 
     void ctrlZUndoesAndCtrlYRedoes();
+    void ctrlZTakesBackAPasteAlone_data();
+    void ctrlZTakesBackAPasteAlone();
     void closedCalculatorComesBackWithTheFirstCtrlZ();
     void emptyCalculatorKeepsTheLastSession();
     void damagedStateFilesChangeNothing_data();
@@ -78,6 +81,36 @@ void UndoWindowTest::ctrlZUndoesAndCtrlYRedoes() {
     Press(focus, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
     QCOMPARE(Levels(window), (QStringList{"11", "", ""}));
     QCOMPARE(Entry(window), "");
+}
+
+void UndoWindowTest::ctrlZTakesBackAPasteAlone_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entryBefore");
+    QTest::addColumn<QString>("levelBefore");
+    QTest::newRow("onto an empty entry line") << "5\r"
+                                              << ""
+                                              << "5";
+    QTest::newRow("over digits typed") << "5"
+                                       << "5"
+                                       << "";
+}
+
+// A paste is one step, as a key is: Ctrl+Z gives back the entry line it replaced and leaves
+// the keys before it, Ctrl+Y pastes again.
+void UndoWindowTest::ctrlZTakesBackAPasteAlone() {
+    QFETCH(QString, typed);
+    CalculatorWindow window;
+    QVERIFY(ShowActive(window));
+    Type(typed);
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    QWidget& focus = *QApplication::focusWidget();
+    Press(focus, Qt::ControlModifier, Qt::Key_V);
+    QTRY_COMPARE(Entry(window), "7");
+    Press(focus, Qt::ControlModifier, Qt::Key_Z);
+    QTEST(Entry(window), "entryBefore");
+    QTEST(Level(window, 1), "levelBefore");
+    Press(focus, Qt::ControlModifier, Qt::Key_Y);
+    QCOMPARE(Entry(window), "7");
 }
 
 // Closed with 1, 2 on the stack and 3 in the entry line: the next start is empty, its first
