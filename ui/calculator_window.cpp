@@ -277,6 +277,7 @@ void CalculatorWindow::watchInput() {
     }
     for (const DisplayLineSpec& spec : DisplayLines()) {
         input_->watch(display_.line(spec), spec.typing, spec.editMenu);
+        actions_->keepFrom(display_.line(spec));
     }
     connect(input_, &InputRouter::typed, this, &CalculatorWindow::type);
     connect(input_, &InputRouter::editMenuRequested, this, &CalculatorWindow::popUpEditMenu);
