@@ -30,8 +30,9 @@ void CalculatorWindow::copyEntryLine() {
     clipboard->setText(QString::fromStdString(entry));
 }
 
-// Unlike the edit menu's Copy, which copies the entry line even when it is empty, this
-// copies what the user sees as the result and leaves the clipboard alone when there is none.
+// Ctrl+C and the window menu's Copy: what the user sees as the result, where the edit menu's
+// Copy takes the entry line alone. As that one does, it leaves the clipboard alone when it
+// has nothing to copy.
 void CalculatorWindow::copyResult() {
     const QString text = ResultText(display_, engine_.display());
     if (!text.isEmpty()) {
