@@ -1,0 +1,24 @@
+#include "store_troubles.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "messages.h"
+
+namespace zentavo::ui {
+
+void StoreTroubles::report(settings::KeptFile file, const settings::StoreProblem& problem,
+                           Where where) {
+    bool& said = said_.at(static_cast<std::size_t>(file));
+    if (said) {
+        return;
+    }
+    said = true;
+    std::fputs(settings::ErrorLine(file, problem).c_str(), stderr);
+    if (where == Where::ErrorAndWindow) {
+        const settings::StoreNotice notice = settings::NoticeOf(file, problem);
+        boxes_.showMessage(CaptionOf(notice.title), notice.text);
+    }
+}
+
+}  // namespace zentavo::ui
