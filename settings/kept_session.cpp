@@ -44,13 +44,18 @@ std::optional<std::string> OwnRegularFileText(const QString& path, std::size_t m
     return text;
 }
 
-// The new file, whole and on the disk, for the user alone.
+// The new file, whole and on the disk, for the user alone. Unbuffered, and a short write (the
+// last room on a disk) tried again, so that the write that fails says why: "No space left on
+// device".
 std::optional<std::string> FillWith(const QString& fresh, const std::string& text) {
     QSaveFile file(fresh);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
-                         file.commit();
-    if (!written) {
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (std::size_t done = 0; written && done < text.size();) {
+        const qint64 chunk = file.write(text.data() + done, qint64(text.size() - done));
+        written = chunk > 0;
+        done += written ? static_cast<std::size_t>(chunk) : 0;
+    }
+    if (!written || !file.commit()) {
         return file.errorString().toStdString();
     }
     if (!QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner)) {
