@@ -1,10 +1,13 @@
 // The calculator's session outlives ends that run no close, on a headless sway: typed, then
 // killed with SIGKILL, or left by the end of the Wayland session (swaymsg exit), it comes back
 // with the first Ctrl+Z of the next start, as the user typed it.
+#include <algorithm>
 #include <csignal>
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 #include <memory>
@@ -49,6 +52,7 @@ class SwayKeptSessionTest : public QObject {
   private slots:
     void comesBackAfterAnEndWithoutAClose_data();
     void comesBackAfterAnEndWithoutAClose();
+    void sessionNotKeptIsSaidOnce();
 
   private:
     bool startCalculator(const SwaySession& sway, QProcess& calculator);
@@ -98,6 +102,8 @@ void SwayKeptSessionTest::comesBackAfterAnEndWithoutAClose() {
     } else {
         sway->swaymsg({"exit"});
         QVERIFY(calculator.waitForFinished(10000));
+        // Qt's Wayland platform ends the program at once, running no close.
+        QCOMPARE(calculator.exitCode(), 1);
         QFile state(sway->stateFile());
         QVERIFY(state.open(QIODevice::ReadOnly));
         const QByteArray kept = state.readAll();
@@ -118,6 +124,41 @@ void SwayKeptSessionTest::comesBackAfterAnEndWithoutAClose() {
     }
     QVERIFY(calculator.state() == QProcess::NotRunning || calculator.waitForFinished(10000));
     QCOMPARE(calculator.exitCode(), 0);
+}
+
+// A state folder the calculator cannot make: the first write after a key says so on standard
+// error and in a box over the calculator, which names the folder; no later write says it again.
+void SwayKeptSessionTest::sessionNotKeptIsSaidOnce() {
+    SwaySession sway(QStringList{QStringLiteral(ZENTAVO_PROGRAM)});
+    if (!sway.whyNotRunning().isEmpty()) {
+        QSKIP(qPrintable(sway.whyNotRunning()));
+    }
+    const QString folder = QFileInfo(sway.stateFile()).absolutePath();
+    sway.putFile(folder, "a file where the folder should be");
+    QProcess calculator;
+    QVERIFY(startCalculator(sway, calculator));
+    sway.run("wtype", {"-s", "800", "-k", "5"});
+    const auto boxShown = [&] {
+        const QList<QJsonObject> windows = sway.windows(kAppId);
+        return std::any_of(windows.begin(), windows.end(), [](const QJsonObject& window) {
+            return window.value("name").toString() == "Zentavo - Session Not Kept";
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(boxShown(), 15000);
+    if (const QString shot = qEnvironmentVariable("ZENTAVO_SCREENSHOT"); !shot.isEmpty()) {
+        sway.run("grim", {shot});
+    }
+    sway.run("wtype", {"-s", "800", "-k", "Return"});  // OK
+    QTRY_VERIFY_WITH_TIMEOUT(!boxShown(), 10000);
+    sway.run("wtype", {"-s", "800", "-k", "6"});
+    QTest::qWait(4000);
+    QVERIFY(!boxShown());
+    calculator.terminate();
+    QVERIFY(calculator.waitForFinished(10000));
+    const QString errors = QString::fromLocal8Bit(calculator.readAllStandardError());
+    const QString said =
+        "zentavo: the session cannot be kept: " + folder + " cannot be made (Not a directory)\n";
+    QCOMPARE(errors.count(said), 1);
 }
 
 QTEST_GUILESS_MAIN(SwayKeptSessionTest)
