@@ -67,11 +67,7 @@ std::optional<std::string> FillWith(const QString& fresh, const std::string& tex
 }  // namespace
 
 std::optional<QString> UserSessionFile() {
-    const auto stateHome = StateHome();
-    if (!stateHome) {
-        return std::nullopt;
-    }
-    return *stateHome + QStringLiteral("/Brovane/Zentavo.state");
+    return BrovaneFile(StateHome(), QStringLiteral("Zentavo.state"));
 }
 
 SessionFile::SessionFile(std::optional<QString> path) : path_(std::move(path)) {}

@@ -110,11 +110,7 @@ std::optional<std::string> FillWithTexts(const QString& fresh, const QString& fi
 }  // namespace
 
 std::optional<QString> UserStoreFile() {
-    const auto configHome = ConfigHome();
-    if (!configHome) {
-        return std::nullopt;
-    }
-    return *configHome + QStringLiteral("/Brovane/Zentavo.conf");
+    return BrovaneFile(ConfigHome(), QStringLiteral("Zentavo.conf"));
 }
 
 UserStore& TheUserStore() {

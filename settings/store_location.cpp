@@ -58,6 +58,13 @@ std::optional<QString> CacheHome() {
     return XdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
 }
 
+std::optional<QString> BrovaneFile(const std::optional<QString>& home, const QString& name) {
+    if (!home) {
+        return std::nullopt;
+    }
+    return *home + QStringLiteral("/Brovane/") + name;
+}
+
 FileKind KindOf(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat status {};

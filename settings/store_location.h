@@ -20,6 +20,9 @@ std::optional<QString> StateHome();
 // set to an absolute path, else .cache in the home folder, found as for ConfigHome().
 std::optional<QString> CacheHome();
 
+// The calculator's file `name` in the folder Brovane under `home`; nothing without a home.
+std::optional<QString> BrovaneFile(const std::optional<QString>& home, const QString& name);
+
 // What a store path is, looked at before anything opens it.
 enum class FileKind {
     Missing,  // nothing there: the first start, or a file where a folder on the way should be
