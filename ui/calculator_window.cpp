@@ -45,7 +45,8 @@ CalculatorWindow::CalculatorWindow(KeptPlaces kept, PlatformAbilities abilities)
       store_(kept.store),
       abilities_(std::move(abilities)),
       messages_(*this),
-      storeTroubles_(messages_),
+      // Told to screen readers as the engine's messages are; used only once the window stands.
+      storeTroubles_(announcedMessages_),
       settings_(kept.store,
                 [this](const settings::StoreProblem& problem) {
                     storeTroubles_.report(settings::KeptFile::Settings, problem);
@@ -127,18 +128,18 @@ settings::WriteResult CalculatorWindow::savePlacement() {
 
 void CalculatorWindow::saveWhatACloseSaves() {
     if (abilities_.placesWindows() && settings::Preferences(store_).savePlacementOnExit()) {
-        reportStore(
+        sayNotKeptAtClose(
             settings::KeptFile::Settings,
             settings::StorePlacement(
                 store_, settings::PlacementRatios(frameMemory_->frame(), frameMemory_->screen()))
                 .problem);
     }
-    reportStore(settings::KeptFile::Session, sessionKeeper_->keepNow());
+    sayNotKeptAtClose(settings::KeptFile::Session, sessionKeeper_->keepNow());
 }
 
 // A close says on standard error only what it could not keep: the window is going.
-void CalculatorWindow::reportStore(settings::KeptFile file,
-                                   const std::optional<settings::StoreProblem>& problem) {
+void CalculatorWindow::sayNotKeptAtClose(settings::KeptFile file,
+                                         const std::optional<settings::StoreProblem>& problem) {
     if (problem) {
         storeTroubles_.report(file, *problem, StoreTroubles::Where::ErrorOnly);
     }
@@ -183,9 +184,9 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     if (settings::Preferences(store_).savePlacementOnExit()) {
-        reportStore(settings::KeptFile::Settings, savePlacement().problem);
+        sayNotKeptAtClose(settings::KeptFile::Settings, savePlacement().problem);
     }
-    reportStore(settings::KeptFile::Session, sessionKeeper_->keepNow());
+    sayNotKeptAtClose(settings::KeptFile::Session, sessionKeeper_->keepNow());
     // The calculator's other windows (the About box, the help) go with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() && child->isVisible()) {

@@ -54,7 +54,8 @@ class CalculatorWindow : public QWidget {
     void showClock(bool show);
 
     // Writes the window's present position as the stored placement, where the platform lets
-    // the window know its position; elsewhere the stored placement stays as it is.
+    // the window know its position; elsewhere the stored placement stays as it is. Says what
+    // became of the write.
     settings::WriteResult savePlacement();
 
     // What a close saves, by the close's rule, from the place the window last had, and the
@@ -101,7 +102,8 @@ class CalculatorWindow : public QWidget {
     void watchInput();
     void applyTabOrder();
     void offerKeptSession();
-    void reportStore(settings::KeptFile file, const std::optional<settings::StoreProblem>& problem);
+    void sayNotKeptAtClose(settings::KeptFile file,
+                           const std::optional<settings::StoreProblem>& problem);
 
     settings::Store& store_;
     const PlatformAbilities abilities_;
