@@ -1,6 +1,5 @@
 #include "store_troubles.h"
 
-#include <cstddef>
 #include <cstdio>
 
 #include "messages.h"
@@ -9,11 +8,9 @@ namespace zentavo::ui {
 
 void StoreTroubles::report(settings::KeptFile file, const settings::StoreProblem& problem,
                            Where where) {
-    bool& said = said_.at(static_cast<std::size_t>(file));
-    if (said) {
+    if (!said_.insert(file).second) {
         return;
     }
-    said = true;
     std::fputs(settings::ErrorLine(file, problem).c_str(), stderr);
     if (where == Where::ErrorAndWindow) {
         const settings::StoreNotice notice = settings::NoticeOf(file, problem);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <set>
 
 #include "ports.h"
 #include "store_failures.h"
@@ -21,7 +21,7 @@ class StoreTroubles {
 
   private:
     MessageSink& boxes_;
-    std::array<bool, 2> said_{};  // by KeptFile
+    std::set<settings::KeptFile> said_;
 };
 
 }  // namespace zentavo::ui
