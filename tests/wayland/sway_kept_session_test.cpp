@@ -117,12 +117,8 @@ void SwayKeptSessionTest::comesBackAfterAnEndWithoutAClose() {
     sway->run("wtype", {"-s", "800", "-M", "ctrl", "z", "-m", "ctrl", "-k", "plus"});
     const zentavo::Session added = SessionAfter({"1", "ENTER", "2", "ENTER", "3", "+"});
     QTRY_COMPARE_WITH_TIMEOUT(KeptIn(sway->stateFile()), std::optional(added), 15000);
-    // A new wtype keyboard may lose its first keys: Ctrl+Q until the calculator closes.
-    for (int tries = 0; tries < 5 && calculator.state() == QProcess::Running; ++tries) {
-        sway->run("wtype", {"-s", "800", "-M", "ctrl", "q", "-m", "ctrl"});
-        calculator.waitForFinished(1000);
-    }
-    QVERIFY(calculator.state() == QProcess::NotRunning || calculator.waitForFinished(10000));
+    calculator.terminate();
+    QVERIFY(calculator.waitForFinished(10000));
     QCOMPARE(calculator.exitCode(), 0);
 }
 
