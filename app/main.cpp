@@ -11,11 +11,14 @@
 #include "forward_channel.h"
 #include "forward_listener.h"
 #include "instance_lock.h"
+#include "kept_session.h"
 #include "launch_tokens.h"
 #include "outside_requests.h"
 #include "platform_choice.h"
 #include "platform_start.h"
+#include "settings_store.h"
 #include "sole_instance.h"
+#include "store_leftovers.h"
 
 int main(int argc, char* argv[]) {
     using namespace zentavo::app;
@@ -70,7 +73,14 @@ int main(int argc, char* argv[]) {
     // controls anew under a palette of its own: a calculator left running for days would
     // grow by that much. What the calculator draws again and again fits in 2 MB.
     QPixmapCache::setCacheLimit(2048);
-    zentavo::ui::CalculatorWindow calc;
+    // The calculator's files, where they are at its start. What writes killed half-way left
+    // beside them goes before they are used, by the calculator that holds the lock.
+    const auto storeFile = zentavo::settings::UserStoreFile();
+    zentavo::settings::FileStore store(storeFile);
+    const zentavo::settings::SessionFile session(zentavo::settings::UserSessionFile());
+    zentavo::settings::RemoveLeftovers(storeFile);
+    session.removeLeftovers();
+    zentavo::ui::CalculatorWindow calc({store, session});
     const OutsideRequests requests(*app, calc);
     listener.answer([&calc](const LaunchTokens& tokens) { ComeForward(calc, tokens); });
     // Qt's X11 platform calls exit() when the connection to the X server breaks, and main

@@ -6,13 +6,23 @@
 #include <cmath>
 
 #include "display_model.h"
+#include "number_text.h"
 #include "stack.h"
 
 namespace zentavo {
 namespace {
 
 constexpr std::string_view kFirstLine = "zentavo-session 1";
-constexpr std::string_view kEntryCharacters = "0123456789.E+-";
+static_assert(kFirstLine.starts_with(kSessionTextStart));
+
+// What the keys write into the entry line (stack_keys.cpp). The line grows only at its end: a
+// digit key adds its digit, the decimal point key a ".", EEX an "E", except that it writes
+// "1E" into an empty line and leaves "1E" as it is. Change sign, pi, a constant, RAND and a
+// paste write a whole number's text in its place ("-1.5E+300"), which Backspace shortens. The
+// signs of a number's text come only there: a leading "-", and one after the exponent's "E".
+constexpr std::string_view kTyped = "0123456789.E";
+constexpr std::string_view kSigns = "+-";
+constexpr std::string_view kExponentOnEmpty = "1E";
 // A stack grows to its count and two spare elements, and keeps that size as it shrinks.
 constexpr std::size_t kMostElements = static_cast<std::size_t>(Stack::kMostValues) + 2;
 
@@ -57,6 +67,33 @@ std::optional<std::string_view> Field(std::optional<std::string_view> line, std:
     return line->substr(name.size() + 1);
 }
 
+// Whether `start` begins a number's text that the keys write in place of the line's: "-",
+// "-1.5E+", but not "+5" or "5-". It does when a digit after it makes a whole number.
+bool BeginsANumber(std::string_view start) {
+    if (start.empty()) {
+        return true;
+    }
+    const std::string number = std::string(start) + '1';
+    return start.front() != '+' && number.size() <= DisplayModel::kEntryCapacity &&
+           LeadingNumberLength(number) == number.size();
+}
+
+// Whether a sequence of keys could have left `entry` in the entry line: the start of a
+// number's text up to its last sign, then what the keys type.
+bool IsTypable(std::string_view entry) {
+    const std::size_t lastSign = entry.find_last_of(kSigns);
+    const std::size_t typedFrom = lastSign == std::string_view::npos ? 0 : lastSign + 1;
+    const std::string_view start = entry.substr(0, typedFrom);
+    const std::string_view typed = entry.substr(typedFrom);
+    const bool exponentKeyWroteIt =
+        !entry.starts_with('E') && !entry.starts_with(std::string(kExponentOnEmpty) + 'E');
+    return entry.size() <= DisplayModel::kEntryCapacity &&
+           start.find_first_not_of(std::string(kTyped) + std::string(kSigns)) ==
+               std::string_view::npos &&
+           typed.find_first_not_of(kTyped) == std::string_view::npos && BeginsANumber(start) &&
+           exponentKeyWroteIt;
+}
+
 }  // namespace
 
 bool IsSound(const Session& session) {
@@ -66,9 +103,7 @@ bool IsSound(const Session& session) {
                            session.values.size() <= kMostElements;
     const bool finite = std::all_of(session.values.begin(), session.values.end(),
                                     [](double value) { return std::isfinite(value); });
-    const bool entryTyped = session.entry.size() <= DisplayModel::kEntryCapacity &&
-                            session.entry.find_first_not_of(kEntryCharacters) == std::string::npos;
-    return countHeld && finite && entryTyped;
+    return countHeld && finite && IsTypable(session.entry);
 }
 
 std::string SessionText(const Session& session) {

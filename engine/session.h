@@ -19,8 +19,10 @@ struct Session {
 };
 
 // A session the calculator could have been in: a count the stack can hold, with the spare
-// element every pushed stack has; finite values; an entry line of at most 100 characters
-// made of what the keys and a paste write into it (digits, ".", "E", "+", "-").
+// element every pushed stack has; finite values; an entry line that a sequence of keys could
+// have written, of at most 100 characters: what the digit, decimal point and EEX keys add at
+// its end, after the start of a number's text that change sign, pi, a constant, RAND or a
+// paste wrote ("-1.5E+3" and then typed "07."; not "---...EEE", "5-" or "E5").
 bool IsSound(const Session& session);
 
 // The session as the text of the state file, and read back from it. The text names its kind
@@ -31,5 +33,8 @@ std::string SessionText(const Session& session);
 std::optional<Session> ReadSession(std::string_view text);
 
 inline constexpr std::size_t kLongestSessionText = std::size_t{2} << 20;
+
+// How every session's text begins, whatever its version.
+inline constexpr std::string_view kSessionTextStart = "zentavo-session ";
 
 }  // namespace zentavo

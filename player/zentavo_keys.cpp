@@ -210,8 +210,10 @@ void Play(const Script& script, const Options& options, CheckedOutput& out, Chec
     // Unlike the window, which has no one to tell, the player says when DEGRAD's angle mode
     // could not be stored, and plays on: the mode in use is the one the key chose.
     zentavo::settings::StoredSettings settings(
-        zentavo::settings::TheUserStore(), [&errors](const std::string& problem) {
-            errors.write("zentavo-keys: cannot store the angle mode: " + problem + "\n");
+        zentavo::settings::TheUserStore(),
+        [&errors](const zentavo::settings::StoreProblem& problem) {
+            errors.write("zentavo-keys: cannot store the angle mode: " +
+                         zentavo::settings::ProblemText(problem) + "\n");
         });
     zentavo::CalcEngine engine(messages, settings);
     engine.seedRandom(options.seed.value_or(ClockSeed()));

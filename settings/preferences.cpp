@@ -1,5 +1,7 @@
 #include "preferences.h"
 
+#include <utility>
+
 #include "conversions.h"
 
 namespace zentavo::settings {
@@ -57,27 +59,52 @@ MarginRatios Preferences::placement() const {
     return {AsSingle(left_), AsSingle(top_)};
 }
 
-void StoreOptionChoices(Store& store, const OptionChoices& choices) {
-    store.write(kClock, CheckStateText(choices.clockShown));
+namespace {
+
+// The writes of one step, each tried whatever became of the one before; the first failure.
+class Writes {
+  public:
+    explicit Writes(Store& store) : store_(store) {}
+    void write(const std::string& name, const std::string& text) {
+        WriteResult written = store_.write(name, text);
+        if (result_.stored()) {
+            result_ = std::move(written);
+        }
+    }
+    WriteResult result() const { return result_; }
+
+  private:
+    Store& store_;
+    WriteResult result_;
+};
+
+}  // namespace
+
+WriteResult StoreOptionChoices(Store& store, const OptionChoices& choices) {
+    Writes writes(store);
+    writes.write(kClock, CheckStateText(choices.clockShown));
     if (choices.onTop) {
-        store.write(kOnTop, CheckStateText(*choices.onTop));
+        writes.write(kOnTop, CheckStateText(*choices.onTop));
     }
     if (choices.savePlacementOnExit) {
-        store.write(kPosition, BooleanText(*choices.savePlacementOnExit));
+        writes.write(kPosition, BooleanText(*choices.savePlacementOnExit));
     }
+    return writes.result();
 }
 
 WriteResult StoreDegreesMode(Store& store, bool degrees) {
     return store.write(kDecimal, BooleanText(degrees));
 }
 
-void StorePlacement(Store& store, const MarginRatios& ratios) {
+WriteResult StorePlacement(Store& store, const MarginRatios& ratios) {
+    Writes writes(store);
     if (ratios.horizontal) {
-        store.write(kLeft, SingleText(*ratios.horizontal));
+        writes.write(kLeft, SingleText(*ratios.horizontal));
     }
     if (ratios.vertical) {
-        store.write(kTop, SingleText(*ratios.vertical));
+        writes.write(kTop, SingleText(*ratios.vertical));
     }
+    return writes.result();
 }
 
 }  // namespace zentavo::settings

@@ -51,18 +51,19 @@ class Preferences {
 };
 
 // What OK of the Options dialog stores, in this order: "clock", "OnTop", "Position"; a choice
-// the platform does not offer is left as it is stored.
+// the platform does not offer is left as it is stored. Each of the writes below is tried
+// whatever became of the one before, and they tell the first failure.
 struct OptionChoices {
     bool clockShown;
     std::optional<bool> onTop;
     std::optional<bool> savePlacementOnExit;
 };
-void StoreOptionChoices(Store& store, const OptionChoices& choices);
+WriteResult StoreOptionChoices(Store& store, const OptionChoices& choices);
 
 // Stored by the Dec/Rad key; tells whether it was stored: the key player says so when not.
 WriteResult StoreDegreesMode(Store& store, bool degrees);
 
 // "Left" then "Top"; a ratio whose division failed is not written and the stored one stays.
-void StorePlacement(Store& store, const MarginRatios& ratios);
+WriteResult StorePlacement(Store& store, const MarginRatios& ratios);
 
 }  // namespace zentavo::settings

@@ -1,12 +1,9 @@
 #include "settings_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -15,11 +12,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
+#include <utility>
 
+#include "replace_file.h"
 #include "store_location.h"
-#include "store_scratch.h"
 
 namespace zentavo::settings {
 namespace {
@@ -54,10 +50,6 @@ void MoveModifiedPast(const QString& path, qint64 earlierMsecs) {
     }
 }
 
-WriteResult NotStored(const std::string& problem) {
-    return {false, problem};
-}
-
 // Texts that could not be stored, by store path, kept for the rest of the process: reads
 // here give them, and the next write of that store stores them too. (The programs are
 // single-threaded.)
@@ -85,65 +77,40 @@ std::optional<ino_t> FileIdentity(const QString& path) {
     return status.st_ino;
 }
 
-// Makes the writes of the calculator and the key player in one folder take turns, so that
-// neither loses a value the other stored: each copies the file, changes the copy and renames
-// it over the file. The lock goes with the process, so a killed write leaves no lock file.
-class FolderLock {
-  public:
-    explicit FolderLock(const QString& folder)
-        : descriptor_(
-              ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-    ~FolderLock() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-  private:
-    int descriptor_;
-};
-
-// Stores texts in the regular file `file` (created when missing) through a scratch folder
-// beside it (store_scratch.h). False when any step fails, which leaves the file as it was.
-bool WriteThroughScratch(const QString& file, const QMap<QString, QString>& texts) {
-    const auto folder = MakeScratchFolder(file);
-    if (!folder) {
-        return false;
-    }
-    const QString fresh = ScratchFile(*folder);
+// Fills `fresh` with the texts of `file` (which may be missing) and `texts` over them. Each
+// write copies the file, changes the copy and puts it in place, so that neither program loses
+// a value the other stored in between.
+std::optional<std::string> FillWithTexts(const QString& fresh, const QString& file,
+                                         const QMap<QString, QString>& texts) {
+    const auto before = ModifiedMsecs(file);
     // The copy keeps the file's permissions, and QSettings keeps those of the copy.
-    bool written = KindOf(file) == FileKind::Missing || QFile::copy(file, fresh);
-    if (written) {
-        const auto copy = FileIdentity(fresh);
+    if (KindOf(file) != FileKind::Missing && !QFile::copy(file, fresh)) {
+        return "it cannot be copied";
+    }
+    const auto copy = FileIdentity(fresh);
+    {
         QSettings store(fresh, QSettings::IniFormat);
         for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
             store.setValue(text.key(), text.value());
         }
         store.sync();
-        // A write that succeeded put a new file in place of the copy. QSettings's status
-        // cannot say: it keeps a format error of the damaged file it read over a failed write.
-        const auto now = FileIdentity(fresh);
-        written = now && now != copy;
     }
-    written = written && std::rename(QFile::encodeName(fresh).constData(),
-                                     QFile::encodeName(file).constData()) == 0;
-    RemoveScratchFolder(*folder);
-    return written;
+    // A write that succeeded put a new file in place of the copy. QSettings's status cannot
+    // say: it keeps a format error of the damaged file it read over a failed write.
+    const auto now = FileIdentity(fresh);
+    if (!now || now == copy) {
+        return "its new text cannot be written";
+    }
+    if (before) {
+        MoveModifiedPast(fresh, *before);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<QString> UserStoreFile() {
-    const auto configHome = ConfigHome();
-    if (!configHome) {
-        return std::nullopt;
-    }
-    return *configHome + QStringLiteral("/Brovane/Zentavo.conf");
+    return BrovaneFile(ConfigHome(), QStringLiteral("Zentavo.conf"));
 }
 
 UserStore& TheUserStore() {
@@ -151,14 +118,15 @@ UserStore& TheUserStore() {
     return store;
 }
 
-std::string UserStore::read(const std::string& valueName) const {
-    const auto path = UserStoreFile();
-    if (!path || KindOf(*path) == FileKind::Other) {
+FileStore::FileStore(std::optional<QString> file) : file_(std::move(file)) {}
+
+std::string FileStore::read(const std::string& valueName) const {
+    if (!file_ || KindOf(*file_) == FileKind::Other) {
         return {};
     }
     // Texts written here always come back as QString; a hand-edited value QSettings takes
     // for a list, a byte array or another type counts as unreadable.
-    const QVariant value = StoredValue(*path, QString::fromStdString(valueName));
+    const QVariant value = StoredValue(*file_, QString::fromStdString(valueName));
     if (value.typeId() != QMetaType::QString) {
         return {};
     }
@@ -169,32 +137,25 @@ std::string UserStore::read(const std::string& valueName) const {
     return text;
 }
 
+WriteResult FileStore::write(const std::string& valueName, const std::string& text) {
+    if (file_ && KindOf(*file_) != FileKind::Other) {
+        Unstored()[*file_].insert(QString::fromStdString(valueName), QString::fromStdString(text));
+    }
+    auto problem = ReplaceFile(file_, [this](const QString& fresh, const QString& file) {
+        return FillWithTexts(fresh, file, Unstored()[*file_]);
+    });
+    if (!problem) {
+        Unstored().remove(*file_);
+    }
+    return {std::move(problem)};
+}
+
+std::string UserStore::read(const std::string& valueName) const {
+    return FileStore(UserStoreFile()).read(valueName);
+}
+
 WriteResult UserStore::write(const std::string& valueName, const std::string& text) {
-    const auto path = UserStoreFile();
-    if (!path) {
-        return NotStored("there is no home folder to keep it in");
-    }
-    const std::string shown = QFile::encodeName(*path).toStdString();
-    if (KindOf(*path) == FileKind::Other) {
-        return NotStored(shown + " is not a regular file");
-    }
-    QMap<QString, QString>& texts = Unstored()[*path];
-    texts.insert(QString::fromStdString(valueName), QString::fromStdString(text));
-    const QString file = WrittenFile(*path);
-    const QString folder = QFileInfo(file).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        return NotStored(shown + " cannot be written");
-    }
-    const FolderLock lock(folder);
-    const auto before = ModifiedMsecs(file);
-    if (!WriteThroughScratch(file, texts)) {
-        return NotStored(shown + " cannot be written");
-    }
-    Unstored().remove(*path);
-    if (before) {
-        MoveModifiedPast(file, *before);
-    }
-    return {true, ""};
+    return FileStore(UserStoreFile()).write(valueName, text);
 }
 
 }  // namespace zentavo::settings

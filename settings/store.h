@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "store_failures.h"
 
 namespace zentavo::settings {
 
-// What became of a write.
+// What became of a write: stored, or the problem that kept it from the file.
 struct WriteResult {
-    bool stored = false;
-    std::string problem;  // why it was not stored, for a person to read; "" when it was
+    std::optional<StoreProblem> problem;
+    bool stored() const { return !problem; }
 };
 
 // Where the preferences are kept: texts by name. The calculator and the key player use the

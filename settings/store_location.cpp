@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -26,9 +27,11 @@ QString AccountHome() {
                                                         : QString();
 }
 
-// $variable when set, else `underHome` in the home folder.
+// $variable when it holds an absolute path, else `underHome` in the home folder. A relative
+// path counts as unset, as the XDG base-directory rules say: it would name a folder under
+// whatever folder the program runs in.
 std::optional<QString> XdgFolder(const char* variable, const QString& underHome) {
-    if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty()) {
+    if (const QString folder = qEnvironmentVariable(variable); QDir::isAbsolutePath(folder)) {
         return folder;
     }
     QString home = qEnvironmentVariable("HOME");
@@ -55,11 +58,20 @@ std::optional<QString> CacheHome() {
     return XdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
 }
 
+std::optional<QString> BrovaneFile(const std::optional<QString>& home, const QString& name) {
+    if (!home) {
+        return std::nullopt;
+    }
+    return *home + QStringLiteral("/Brovane/") + name;
+}
+
 FileKind KindOf(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat status {};
     if (::lstat(native.constData(), &status) != 0) {
-        return errno == ENOENT ? FileKind::Missing : FileKind::Other;
+        // A folder on the way that is a file holds nothing either; a write says why it cannot
+        // make the folder.
+        return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
     }
     // A link counts for what it ends at; stat() follows the whole chain, and a link that
     // ends nowhere is no store to write through.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace zentavo::settings {
@@ -11,12 +12,13 @@ namespace {
 
 constexpr auto kMark = QLatin1StringView(".zentavo-write-");
 
-// What a write leaves in its folder: the new file; QSettings's temporary file beside it
-// (QSaveFile's, and QFile::copy's where the file system has no unnamed files); QSettings's
-// lock and the locks QLockFile takes to remove a stale one, ".rmlock" after ".rmlock".
+// What a write leaves in its folder: the new file ("new.conf", "new.state"); the temporary
+// file QSaveFile fills beside it (for the settings inside QSettings), and QFile::copy's,
+// where the file system has no unnamed files; QSettings's lock and the locks QLockFile takes
+// to remove a stale one, ".rmlock" after ".rmlock".
 bool IsScratchEntryName(const QString& name) {
     static const QRegularExpression written(QRegularExpression::anchoredPattern(QStringLiteral(
-        R"(new\.conf(\.[A-Za-z0-9]{6}|\.lock(\.rmlock)*)?|qt_temp\.[A-Za-z0-9]{6})")));
+        R"(new\.[a-z]+(\.[A-Za-z0-9]{6}|\.lock(\.rmlock)*)?|qt_temp\.[A-Za-z0-9]{6})")));
     return written.match(name).hasMatch();
 }
 
@@ -30,8 +32,8 @@ std::optional<QString> MakeScratchFolder(const QString& file) {
     return QFile::decodeName(path);
 }
 
-QString ScratchFile(const QString& folder) {
-    return folder + QStringLiteral("/new.conf");
+QString ScratchFile(const QString& folder, const QString& file) {
+    return folder + QStringLiteral("/new.") + QFileInfo(file).suffix();
 }
 
 bool IsScratchFolderName(const QString& fileName, const QString& name) {

@@ -15,8 +15,8 @@ std::optional<bool> StoredSettings::storedDegreesMode() {
 
 void StoredSettings::storeDegreesMode(bool degrees) {
     const WriteResult result = StoreDegreesMode(store_, degrees);
-    if (!result.stored && storeFailed_) {
-        storeFailed_(result.problem);
+    if (result.problem && storeFailed_) {
+        storeFailed_(*result.problem);
     }
 }
 

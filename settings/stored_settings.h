@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "ports.h"
 #include "store.h"
@@ -12,7 +11,7 @@ namespace zentavo::settings {
 class StoredSettings : public SettingsPort {
   public:
     // Told why, each time the angle mode could not be stored.
-    using StoreFailed = std::function<void(const std::string& problem)>;
+    using StoreFailed = std::function<void(const StoreProblem& problem)>;
 
     // A failed store goes unsaid unless storeFailed is given.
     explicit StoredSettings(Store& store, StoreFailed storeFailed = nullptr);

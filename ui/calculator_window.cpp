@@ -19,9 +19,8 @@
 #include "input_router.h"
 #include "overloaded.h"
 #include "preferences.h"
-#include "session_file.h"
+#include "session_keeper.h"
 #include "set_top_most.h"
-#include "store_leftovers.h"
 #include "typed_keys.h"
 #include "window_actions.h"
 #include "window_geometry.h"
@@ -41,12 +40,17 @@ const QColor kBodyGrey(128, 128, 128);
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(settings::Store& store, PlatformAbilities abilities)
+CalculatorWindow::CalculatorWindow(KeptPlaces kept, PlatformAbilities abilities)
     : QWidget(nullptr, kWindowFlags),
-      store_(store),
+      store_(kept.store),
       abilities_(std::move(abilities)),
       messages_(*this),
-      settings_(store),
+      // Told to screen readers as the engine's messages are; used only once the window stands.
+      storeTroubles_(announcedMessages_),
+      settings_(kept.store,
+                [this](const settings::StoreProblem& problem) {
+                    storeTroubles_.report(settings::KeptFile::Settings, problem);
+                }),
       display_(*this),
       screenReader_(*this),
       announcedMessages_(screenReader_, messages_),
@@ -57,6 +61,12 @@ CalculatorWindow::CalculatorWindow(settings::Store& store, PlatformAbilities abi
                                  [this](const catalogue::KeyAction& action) { perform(action); })),
       frameMemory_(new FrameMemory(*this)),
       clipboard_(new ClipboardRequest(*this)),
+      sessionKeeper_(new SessionKeeper(
+          *this, std::move(kept.session), [this] { return engine_.session(); },
+          [this](const settings::StoreProblem& problem) {
+              storeTroubles_.report(settings::KeptFile::Session, problem);
+              messages_.showPending();
+          })),
       clockTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Zentavo"));
@@ -82,8 +92,6 @@ CalculatorWindow::CalculatorWindow(settings::Store& store, PlatformAbilities abi
 CalculatorWindow::~CalculatorWindow() = default;
 
 void CalculatorWindow::load() {
-    // What a write killed half-way left beside the store goes before the store is used.
-    settings::RemoveStoreLeftovers();
     const settings::Preferences preferences(store_);
     showClock(preferences.clockShown());
     // The stored ratios depend on the size of the outer frame; worked out again once it is
@@ -110,28 +118,30 @@ void CalculatorWindow::showClock(bool show) {
     }
 }
 
-void CalculatorWindow::savePlacement() const {
+settings::WriteResult CalculatorWindow::savePlacement() {
     if (!abilities_.placesWindows()) {
-        return;
+        return {};
     }
-    settings::StorePlacement(store_,
-                             settings::PlacementRatios(OuterFrameTwips(*this), ScreenSizeTwips()));
+    return settings::StorePlacement(
+        store_, settings::PlacementRatios(OuterFrameTwips(*this), ScreenSizeTwips()));
 }
 
-void CalculatorWindow::saveWhatACloseSaves() const {
+void CalculatorWindow::saveWhatACloseSaves() {
     if (abilities_.placesWindows() && settings::Preferences(store_).savePlacementOnExit()) {
-        settings::StorePlacement(
-            store_, settings::PlacementRatios(frameMemory_->frame(), frameMemory_->screen()));
+        sayNotKeptAtClose(
+            settings::KeptFile::Settings,
+            settings::StorePlacement(
+                store_, settings::PlacementRatios(frameMemory_->frame(), frameMemory_->screen()))
+                .problem);
     }
-    keepSession();
+    sayNotKeptAtClose(settings::KeptFile::Session, sessionKeeper_->keepNow());
 }
 
-// Kept only when there is something to bring back: closing an empty calculator leaves the
-// last one kept, which a later start can still bring back.
-void CalculatorWindow::keepSession() const {
-    const Session session = engine_.session();
-    if (session.count > 0 || !session.entry.empty()) {
-        KeepSession(session);
+// A close says on standard error only what it could not keep: the window is going.
+void CalculatorWindow::sayNotKeptAtClose(settings::KeptFile file,
+                                         const std::optional<settings::StoreProblem>& problem) {
+    if (problem) {
+        storeTroubles_.report(file, *problem, StoreTroubles::Where::ErrorOnly);
     }
 }
 
@@ -142,7 +152,7 @@ void CalculatorWindow::offerKeptSession() {
         return;
     }
     sessionOffered_ = true;
-    if (const auto kept = ReadKeptSession()) {
+    if (const auto kept = sessionKeeper_->keptBefore()) {
         engine_.offerClosedSession(*kept);
         showSessionHint();
     }
@@ -174,9 +184,9 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     if (settings::Preferences(store_).savePlacementOnExit()) {
-        savePlacement();
+        sayNotKeptAtClose(settings::KeptFile::Settings, savePlacement().problem);
     }
-    keepSession();
+    sayNotKeptAtClose(settings::KeptFile::Session, sessionKeeper_->keepNow());
     // The calculator's other windows (the About box, the help) go with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() && child->isVisible()) {
@@ -225,6 +235,7 @@ void CalculatorWindow::run(Command command) {
         offerKeptSession();
     }
     engine_.run(command);
+    sessionKeeper_->changed();
     messages_.showPending();
     refresh();
     screenReader_.announce(ScreenReader::levelText(engine_.display().stack(1)));

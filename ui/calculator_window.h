@@ -7,11 +7,13 @@
 
 #include "calc_display.h"
 #include "calc_engine.h"
+#include "kept_session.h"
 #include "key_pad.h"
 #include "message_box_sink.h"
 #include "platform_abilities.h"
 #include "screen_reader.h"
-#include "settings_store.h"
+#include "store.h"
+#include "store_troubles.h"
 #include "stored_settings.h"
 
 class QMenu;
@@ -24,7 +26,15 @@ class FrameMemory;
 class FunctionsPalette;
 class HelpViewer;
 class InputRouter;
+class SessionKeeper;
 class WindowActions;
+
+// Where the window keeps what outlives it, handed in by its creator: the store of its settings
+// and the file of its session.
+struct KeptPlaces {
+    settings::Store& store;
+    settings::SessionFile session;
+};
 
 // The calculator window. It owns the engine, runs a key's engine operation for every
 // click and typed character, and then shows the engine's display model again; it keeps
@@ -33,25 +43,25 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Loads the window: restores the preferences kept in `store`, but does not show it. What
-    // the platform cannot do (place the window, keep it on top) is neither done nor stored.
-    explicit CalculatorWindow(settings::Store& store = settings::TheUserStore(),
+    // Loads the window: restores the preferences kept in the store, but does not show it; the
+    // session kept in its file is offered once the window is shown. What the platform cannot
+    // do (place the window, keep it on top) is neither done nor stored.
+    explicit CalculatorWindow(KeptPlaces kept,
                               PlatformAbilities abilities = RunningPlatformAbilities());
-    explicit CalculatorWindow(PlatformAbilities abilities)
-        : CalculatorWindow(settings::TheUserStore(), std::move(abilities)) {}
     ~CalculatorWindow() override;
 
     // The clock line in place of level 7 and its label (true), or the reverse (false).
     void showClock(bool show);
 
     // Writes the window's present position as the stored placement, where the platform lets
-    // the window know its position; elsewhere the stored placement stays as it is.
-    void savePlacement() const;
+    // the window know its position; elsewhere the stored placement stays as it is. Says what
+    // became of the write.
+    settings::WriteResult savePlacement();
 
     // What a close saves, by the close's rule, from the place the window last had, and the
     // session: for an end at which the window itself can no longer be asked (its X server
     // gone, its X window destroyed from outside).
-    void saveWhatACloseSaves() const;
+    void saveWhatACloseSaves();
 
     const CalcEngine& engine() const { return engine_; }
 
@@ -91,12 +101,14 @@ class CalculatorWindow : public QWidget {
     void bringModalForward();
     void watchInput();
     void applyTabOrder();
-    void keepSession() const;
     void offerKeptSession();
+    void sayNotKeptAtClose(settings::KeptFile file,
+                           const std::optional<settings::StoreProblem>& problem);
 
     settings::Store& store_;
     const PlatformAbilities abilities_;
     MessageBoxSink messages_;
+    StoreTroubles storeTroubles_;
     settings::StoredSettings settings_;
     CalcDisplay display_;
     ScreenReader screenReader_;
@@ -107,6 +119,7 @@ class CalculatorWindow : public QWidget {
     WindowActions* actions_;
     FrameMemory* frameMemory_;
     ClipboardRequest* clipboard_;
+    SessionKeeper* sessionKeeper_;
     QMenu* constantsMenu_ = nullptr;  // built when first needed, as is the edit menu
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;

@@ -9,6 +9,7 @@
 #include "calculator_window.h"
 #include "clipboard_numbers.h"
 #include "clipboard_request.h"
+#include "session_keeper.h"
 
 namespace zentavo::ui {
 
@@ -49,6 +50,7 @@ void CalculatorWindow::pasteText(const QString& pasted) {
     const PastedNumber number = ReadPastedNumber(pasted.toStdString(), ConventionsOf(QLocale()));
     if (const auto* entry = std::get_if<std::string>(&number)) {
         engine_.loadEntry(*entry);
+        sessionKeeper_->changed();
         refresh();
         return;
     }

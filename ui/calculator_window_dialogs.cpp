@@ -85,7 +85,15 @@ void CalculatorWindow::showAboutBox() {
 // The dialog stores what the user chose; the window puts it into effect.
 void CalculatorWindow::showOptionsDialog() {
     OptionsDialog dialog(*this, store_, abilities_);
-    connect(&dialog, &OptionsDialog::setNowPressed, this, &CalculatorWindow::savePlacement);
+    const auto notStored = [this](const settings::StoreProblem& problem) {
+        storeTroubles_.report(settings::KeptFile::Settings, problem);
+    };
+    connect(&dialog, &OptionsDialog::setNowPressed, this, [this, notStored] {
+        if (const auto problem = savePlacement().problem) {
+            notStored(*problem);
+        }
+    });
+    connect(&dialog, &OptionsDialog::choicesNotStored, this, notStored);
     connect(&dialog, &OptionsDialog::choicesAccepted, this, [this](bool clockShown, bool onTop) {
         showClock(clockShown);
         if (abilities_.keepsOnTop()) {
@@ -96,6 +104,7 @@ void CalculatorWindow::showOptionsDialog() {
         }
     });
     dialog.exec();
+    messages_.showPending();
 }
 
 }  // namespace zentavo::ui

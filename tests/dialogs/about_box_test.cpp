@@ -99,7 +99,7 @@ class AboutBoxTest : public QObject {
 };
 
 void AboutBoxTest::windowFollowsTheDesign() {
-    const AboutBox box;
+    const AboutBox box(nullptr, fixture_.store());
     QCOMPARE(box.windowTitle(), "About Zentavo");
     QCOMPARE(box.size(), QSize(Pixels(kAboutDesign.widthTwips), Pixels(kAboutDesign.heightTwips)));
     QCOMPARE(box.minimumSize(), box.size());
@@ -140,7 +140,7 @@ void AboutBoxTest::controlsFollowTheDesign_data() {
 }
 
 void AboutBoxTest::controlsFollowTheDesign() {
-    const AboutBox box;
+    const AboutBox box(nullptr, fixture_.store());
     const QWidget& control = Find<QWidget>(box, QTest::currentDataTag());
     QTEST(QString::fromLatin1(control.metaObject()->className()), "kind");
     QTEST(control.property("text").toString(), "text");
@@ -155,8 +155,8 @@ void AboutBoxTest::fontsFollowTheDesign() {
     QFont large = desktop;
     large.setPointSizeF(11);
     QApplication::setFont(large);
-    CalculatorWindow calc;
-    const AboutBox box(&calc);
+    CalculatorWindow calc(fixture_.kept());
+    const AboutBox box(&calc, fixture_.store());
     QApplication::setFont(desktop);
     const QFont design = zentavo::ui::ToQFont(zentavo::catalogue::kDialogFont);
     QCOMPARE(box.font(), design);
@@ -177,7 +177,7 @@ void AboutBoxTest::textBoxesAreLockedAndGrey_data() {
 }
 
 void AboutBoxTest::textBoxesAreLockedAndGrey() {
-    AboutBox box;
+    AboutBox box(nullptr, fixture_.store());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QLineEdit& text = Find<QLineEdit>(box, QTest::currentDataTag());
@@ -191,7 +191,7 @@ void AboutBoxTest::textBoxesAreLockedAndGrey() {
 }
 
 void AboutBoxTest::lineIsBlack() {
-    const AboutBox box;
+    const AboutBox box(nullptr, fixture_.store());
     const auto& line = Find<QFrame>(box, "Line1");
     QCOMPARE(line.frameShape(), QFrame::HLine);
     QCOMPARE(line.frameShadow(), QFrame::Plain);
@@ -200,7 +200,7 @@ void AboutBoxTest::lineIsBlack() {
 }
 
 void AboutBoxTest::pictureShowsTheCalculator() {
-    const AboutBox box;
+    const AboutBox box(nullptr, fixture_.store());
     const QPixmap pixmap = Find<QLabel>(box, "Image1").pixmap();
     QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(32, 32));
     const QImage picture = Picture(box);
@@ -211,7 +211,7 @@ void AboutBoxTest::pictureShowsTheCalculator() {
 }
 
 void AboutBoxTest::tabOrderFollowsTheDesign() {
-    AboutBox box;
+    AboutBox box(nullptr, fixture_.store());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.focusWidget(), &Find<QWidget>(box, "cmdOK"));
@@ -235,7 +235,7 @@ void AboutBoxTest::topMostRule_data() {
 void AboutBoxTest::topMostRule() {
     QFETCH(Stored, stored);
     Store(stored);
-    const AboutBox box;
+    const AboutBox box(nullptr, fixture_.store());
     QTEST(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), "topMost");
 }
 
@@ -247,9 +247,9 @@ void AboutBoxTest::placedOnTheScreen_data() {
 
 void AboutBoxTest::placedOnTheScreen() {
     QFETCH(QPoint, calculator);
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, Screen().topLeft() + calculator));
-    AboutBox box(&calc);
+    AboutBox box(&calc, fixture_.store());
     QCOMPARE(box.pos(), ExpectedCorner());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -267,11 +267,11 @@ void AboutBoxTest::opensModalAndClosesWithOk_data() {
 void AboutBoxTest::opensModalAndClosesWithOk() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     QPointer<QDialog> opened;
     const ModalRun run = fixture_.whileOpen(
-        [&] { zentavo::ui::ShowAboutBox(calc); },
+        [&] { zentavo::ui::ShowAboutBox(calc, fixture_.store()); },
         [&](QDialog& box) {
             opened = &box;
             QVERIFY(qobject_cast<AboutBox*>(&box) != nullptr);
@@ -294,10 +294,10 @@ void AboutBoxTest::opensModalAndClosesWithOk() {
 }
 
 void AboutBoxTest::escapeLeavesItOpen() {
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run =
-        fixture_.whileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
+        fixture_.whileOpen([&] { zentavo::ui::ShowAboutBox(calc, fixture_.store()); },
                            [&](QDialog& box) {
                                QTest::keyClick(&Find<QWidget>(box, "Text1(0)"), Qt::Key_Escape);
                                QTest::keyClick(&Find<QWidget>(box, "cmdOK"), Qt::Key_Escape);
@@ -308,21 +308,22 @@ void AboutBoxTest::escapeLeavesItOpen() {
 }
 
 void AboutBoxTest::closesWithTheCalculator() {
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     QPointer<QDialog> opened;
-    const ModalRun run = fixture_.whileOpen([&] { zentavo::ui::ShowAboutBox(calc); },
-                                            [&](QDialog& box) {
-                                                opened = &box;
-                                                calc.close();
-                                            });
+    const ModalRun run =
+        fixture_.whileOpen([&] { zentavo::ui::ShowAboutBox(calc, fixture_.store()); },
+                           [&](QDialog& box) {
+                               opened = &box;
+                               calc.close();
+                           });
     QVERIFY(run.opened && !run.leftOpen);
     QVERIFY(opened.isNull());
     QVERIFY(!calc.isVisible());
 }
 
 void AboutBoxTest::aboutKeyOpensIt() {
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run = fixture_.whileOpen(
         [&] { QTest::mouseClick(&Find<QPushButton>(calc, "cmdFunc(1)"), Qt::LeftButton); },

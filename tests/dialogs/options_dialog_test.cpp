@@ -118,8 +118,8 @@ class OptionsDialogTest : public QObject {
 };
 
 void OptionsDialogTest::windowFollowsTheDesign() {
-    CalculatorWindow calc;
-    OptionsDialog dialog(calc);
+    CalculatorWindow calc(fixture_.kept());
+    OptionsDialog dialog(calc, fixture_.store());
     QCOMPARE(dialog.windowTitle(), "Options");
     QCOMPARE(dialog.size(),
              QSize(Pixels(kOptionsDesign.widthTwips), Pixels(kOptionsDesign.heightTwips)));
@@ -170,8 +170,8 @@ void OptionsDialogTest::controlsFollowTheDesign_data() {
 }
 
 void OptionsDialogTest::controlsFollowTheDesign() {
-    CalculatorWindow calc;
-    const OptionsDialog dialog(calc);
+    CalculatorWindow calc(fixture_.kept());
+    const OptionsDialog dialog(calc, fixture_.store());
     const QWidget& control = Find<QWidget>(dialog, QTest::currentDataTag());
     QTEST(QString::fromLatin1(control.metaObject()->className()), "kind");
     const auto* frame = qobject_cast<const QGroupBox*>(&control);
@@ -183,8 +183,8 @@ void OptionsDialogTest::controlsFollowTheDesign() {
 }
 
 void OptionsDialogTest::tabOrderFollowsTheDesign() {
-    CalculatorWindow calc;
-    OptionsDialog dialog(calc);
+    CalculatorWindow calc(fixture_.kept());
+    OptionsDialog dialog(calc, fixture_.store());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.focusWidget(), &Find<QWidget>(dialog, "chkOnTop"));
@@ -233,8 +233,8 @@ void OptionsDialogTest::loadingTakesTheStoredStates() {
     QFETCH(Stored, stored);
     QFETCH(bool, saveOnExit);
     Store(stored);
-    CalculatorWindow calc;
-    const OptionsDialog dialog(calc);
+    CalculatorWindow calc(fixture_.kept());
+    const OptionsDialog dialog(calc, fixture_.store());
     QTEST(TopMost(dialog), "topMost");
     QTEST(Button(dialog, "chkOnTop").isChecked(), "onTop");
     QTEST(Button(dialog, "chkClock").isChecked(), "clock");
@@ -245,8 +245,8 @@ void OptionsDialogTest::loadingTakesTheStoredStates() {
 }
 
 void OptionsDialogTest::optionButtonsSwitchSetNow() {
-    CalculatorWindow calc;
-    OptionsDialog dialog(calc);
+    CalculatorWindow calc(fixture_.kept());
+    OptionsDialog dialog(calc, fixture_.store());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QAbstractButton& setNow = Button(dialog, "cmdSetNow");
@@ -300,7 +300,7 @@ void OptionsDialogTest::okStoresAndApplies() {
     QFETCH(QStringList, clicks);
     QFETCH(bool, clockShown);
     Store(stored);
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
                                             [&](QDialog& dialog) {
@@ -317,7 +317,7 @@ void OptionsDialogTest::okStoresAndApplies() {
 
 void OptionsDialogTest::setNowStoresThePlacementAtOnce() {
     Store({{"Position", "False"}});
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const QRect frame = calc.frameGeometry().translated(-Screen().topLeft());
     const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
@@ -343,7 +343,7 @@ void OptionsDialogTest::setNowStoresThePlacementAtOnce() {
 // still open; the placement Set Now asks for is the calculator's to store.
 void OptionsDialogTest::reportsWhatTheUserChose() {
     QWidget calculator;
-    OptionsDialog dialog(calculator);
+    OptionsDialog dialog(calculator, fixture_.store());
     QSignalSpy setNow(&dialog, &OptionsDialog::setNowPressed);
     QSignalSpy chosen(&dialog, &OptionsDialog::choicesAccepted);
     Stored storedWhenReported;
@@ -376,7 +376,7 @@ void OptionsDialogTest::closingWithoutOkStoresNothing_data() {
 
 void OptionsDialogTest::closingWithoutOkStoresNothing() {
     QFETCH(bool, closeBox);
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run = fixture_.whileOpen(
         [&] { PressOptions(calc); },
@@ -411,7 +411,7 @@ void OptionsDialogTest::keyboardHasNoDefaultOrCancelButton() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     Store({{"Position", "False"}});
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run = fixture_.whileOpen([&] { PressOptions(calc); },
                                             [&](QDialog& dialog) {
@@ -438,9 +438,9 @@ void OptionsDialogTest::centredOverTheCalculator_data() {
 
 void OptionsDialogTest::centredOverTheCalculator() {
     QFETCH(QPoint, corner);
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, Screen().topLeft() + corner));
-    OptionsDialog dialog(calc);
+    OptionsDialog dialog(calc, fixture_.store());
     // The outer frames' centres, to the nearest pixel. Until it is shown, the dialog's
     // outer frame is as large as its client area; once the platform has framed it, the dialog
     // is centred again on its whole frame.
@@ -467,7 +467,7 @@ void OptionsDialogTest::centredOverTheCalculator() {
 }
 
 void OptionsDialogTest::opensModalAndAfreshEachTime() {
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     QWidget& seven = Find<QWidget>(calc, "cmdKeyDigit(7)");
     const QPoint sevenAt = seven.mapTo(&calc, seven.rect().center());
@@ -500,7 +500,7 @@ void OptionsDialogTest::opensModalAndAfreshEachTime() {
 }
 
 void OptionsDialogTest::optionsKeyOpensIt() {
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     QVERIFY(ShowCalculatorAt(calc, {40, 30}));
     const ModalRun run =
         fixture_.whileOpen([&] { Click(calc, {"cmdFunc(2)"}); },
@@ -543,7 +543,7 @@ void OptionsDialogTest::whatThePlatformCannotDoIsDisabledAndKept_data() {
 void OptionsDialogTest::whatThePlatformCannotDoIsDisabledAndKept() {
     QFETCH(Stored, stored);
     Store(stored);
-    CalculatorWindow calc(AbilitiesOf(u"wayland"));
+    CalculatorWindow calc(fixture_.kept(), AbilitiesOf(u"wayland"));
     calc.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calc));
     const ModalRun run = fixture_.whileOpen(
@@ -578,9 +578,9 @@ void OptionsDialogTest::whatThePlatformCannotDoIsDisabledAndKept() {
 // Where the platform does not tell a window's position, the stored ratios are not applied
 // and the position the platform reports is not stored over them.
 void OptionsDialogTest::storedPlacementIsNeitherUsedNorWrittenWhereWindowsCannotBePlaced() {
-    const auto openedAt = [](const Stored& stored) {
+    const auto openedAt = [this](const Stored& stored) {
         Store(stored);
-        CalculatorWindow calc(AbilitiesOf(u"wayland"));
+        CalculatorWindow calc(fixture_.kept(), AbilitiesOf(u"wayland"));
         calc.show();
         QTest::qWait(100);
         const QPoint at = calc.pos();

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <limits>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,65 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"CarriageReturns", "zentavo-session 1\r\ncount 0\r\nentry 5\r\nvalues 0\r\n"},
         Refused{"Binary", std::string("zentavo-session 1\n\0\xff\xfe", 21)},
         Refused{"Huge", kHeader + std::string(kLongestSessionText, '\n')}));
+
+// An entry line that no sequence of keys could leave is a damaged file's.
+struct EntryCase {
+    const char* name;
+    std::string entry;
+    bool sound;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RestoredEntries : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(RestoredEntries, HoldOnlyWhatKeysWrite) {
+    const Session session{GetParam().entry, 0, {}};
+    EXPECT_EQ(IsSound(session), GetParam().sound);
+    EXPECT_EQ(ReadSession(SessionText(session)).has_value(), GetParam().sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RestoredEntries,
+    ::testing::Values(
+        EntryCase{"Empty", "", true}, EntryCase{"LeadingZeros", "007", true},
+        EntryCase{"TwoPoints", "5..", true}, EntryCase{"TwoExponents", "1E5E", true},
+        EntryCase{"APoint", ".", true}, EntryCase{"ExponentOnEmpty", "1E", true},
+        EntryCase{"PointThenExponent", ".E5", true}, EntryCase{"ChangedSign", "-5", true},
+        EntryCase{"ASignLeft", "-", true}, EntryCase{"Constant", "6.6260754E-34", true},
+        EntryCase{"ShownLarge", "-1.5E+300", true},
+        EntryCase{"ShortenedAfterTheSign", "-1.5E+", true},
+        EntryCase{"TypedOntoAConstant", "-1.5E+3007.E9", true},
+        EntryCase{"Full", std::string(100, '7'), true},
+        EntryCase{"FullNumber", "-" + std::string(97, '9') + "E+", false},
+        EntryCase{"Signs", "---...EEE", false}, EntryCase{"TrailingMinus", "5-", false},
+        EntryCase{"LeadingPlus", "+5", false}, EntryCase{"TwoLeadingSigns", "--5", false},
+        EntryCase{"ExponentFirst", "E5", false}, EntryCase{"ExponentAfter1E", "1EE", false},
+        EntryCase{"SignAfterASecondExponent", "1E5E+3", false},
+        EntryCase{"TwoExponentSigns", "-5E+-3", false}, EntryCase{"SmallExponent", "1e5", false},
+        EntryCase{"Blank", "5 ", false}, EntryCase{"TooLong", std::string(101, '7'), false},
+        EntryCase{"FiveThousand", std::string(5000, '-'), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the keys leave in the entry line is a sound session: the rule is the keys' own.
+TEST_F(EngineTest, EveryEntryTheKeysLeaveIsSound) {
+    Load();
+    const std::vector<std::string> keys = {"0",    "1",    "5",      "9",  ".",   "EEX",   "CHS",
+                                           "PI",   "DROP", "ENTER",  "C0", "C20", "RAND",  "UNDO",
+                                           "REDO", "F3",   "SHIFTL", "+",  "SWP", "AHSIN", "NOT"};
+    const std::vector<std::string> pastes = {"-2.5E-3", "1e400", "4.9E-324", "-0"};
+    std::mt19937 random(26);
+    for (int press = 0; press < 20000; ++press) {
+        if (random() % 50 == 0) {
+            engine.loadEntry(pastes[random() % pastes.size()]);
+        } else {
+            Press(keys[random() % keys.size()]);
+        }
+        ASSERT_TRUE(IsSound(engine.session())) << "entry \"" << engine.session().entry << "\"";
+    }
+}
 
 // What the start cleared comes back with the first Undo, and goes again with Redo.
 TEST_F(EngineTest, ClosedSessionComesBackWithTheFirstUndo) {

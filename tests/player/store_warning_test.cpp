@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -99,6 +100,20 @@ TEST_F(Player, RemovesLeftoversOfACutWrite) {
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(young / "new.conf"));
     EXPECT_TRUE(fs::exists(backup));
+}
+
+// A relative XDG_CONFIG_HOME counts as unset: DEGRAD stores the angle mode in the home
+// folder's .config, never under the folder the player runs in.
+TEST_F(Player, RelativeConfigFolderCountsAsUnset) {
+    const fs::path home = folder_ / "home";
+    const fs::path here = folder_ / "here";
+    fs::create_directories(home);
+    fs::create_directories(here);
+    const std::string command = "cd '" + here.string() + "' && HOME='" + home.string() +
+                                "' XDG_CONFIG_HOME=cfg '" ZENTAVO_KEYS_PATH "' DEGRAD >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(here / "cfg"));
+    EXPECT_TRUE(fs::is_regular_file(home / ".config" / "Brovane" / "Zentavo.conf"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class MemoryStore : public Store {
     WriteResult write(const std::string& name, const std::string& text) override {
         texts[name] = text;
         written.push_back(name + "=" + text);
-        return {true, ""};
+        return {};
     }
     std::map<std::string, std::string> texts;
     std::vector<std::string> written;

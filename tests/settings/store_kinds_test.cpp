@@ -105,8 +105,9 @@ TEST_P(StoreNotAFileTest, HoldsNoValuesAndIsNeverWrittenThrough) {
     }
     EXPECT_EQ(TheUserStore().read("Left"), "");
     const WriteResult written = TheUserStore().write("Left", "0.5");
-    EXPECT_FALSE(written.stored);
-    EXPECT_NE(written.problem.find("is not a regular file"), std::string::npos) << written.problem;
+    ASSERT_TRUE(written.problem);
+    EXPECT_EQ(written.problem->failure, StoreFailure::NotRegularFile);
+    EXPECT_NE(ProblemText(*written.problem).find(" is not a regular file"), std::string::npos);
     EXPECT_EQ(TypeAt(StoreFile()), GetParam().type);
 }
 
@@ -174,7 +175,7 @@ TEST_P(LinkedStoreTest, IsReadAndWrittenThroughTheLink) {
     ASSERT_TRUE(QFile::link(target, StoreFile()));
 
     EXPECT_EQ(TheUserStore().read("Top"), "0.25");
-    EXPECT_TRUE(TheUserStore().write("Left", "0.5").stored);
+    EXPECT_TRUE(TheUserStore().write("Left", "0.5").stored());
     WriteElsewhere("Decimal", "True");
 
     const QString firstLink = GetParam().chained ? "/middle.conf" : "/Zentavo.conf";

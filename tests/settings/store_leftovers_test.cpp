@@ -148,14 +148,14 @@ TEST_F(StoreTest, LeftoversBesideALinkedStoresFileAreRemoved) {
 
 // The folder a write makes, as a write killed after QSettings wrote its file leaves it.
 TEST_F(StoreTest, AKilledWritesFolderIsRemoved) {
-    ASSERT_TRUE(TheUserStore().write("Left", "0.5").stored);
+    ASSERT_TRUE(TheUserStore().write("Left", "0.5").stored());
     const auto scratch = MakeScratchFolder(StoreFile());
     ASSERT_TRUE(scratch);
     {
-        QSettings written(ScratchFile(*scratch), QSettings::IniFormat);
+        QSettings written(ScratchFile(*scratch, StoreFile()), QSettings::IniFormat);
         written.setValue("Left", "0.75");
     }
-    ASSERT_TRUE(QFileInfo(ScratchFile(*scratch)).isFile());
+    ASSERT_TRUE(QFileInfo(ScratchFile(*scratch, StoreFile())).isFile());
     SetAge(*scratch, 120);
 
     RemoveStoreLeftovers();

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "store_location.h"
+
 namespace {
 
 struct HelperRun {
@@ -86,9 +88,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Environment{"ConfigHomeSet", "/x/config", "/x/home", "/x/config"},
                       Environment{"OnlyHomeSet", nullptr, "/x/home", "/x/home/.config"},
                       Environment{"EmptyConfigHome", "", "/x/home", "/x/home/.config"},
+                      Environment{"RelativeConfigHome", "cfg", "/x/home", "/x/home/.config"},
+                      Environment{"DotConfigHome", "./cfg", "/x/home", "/x/home/.config"},
                       Environment{"NeitherSet", nullptr, nullptr, "account"},
                       Environment{"BothEmpty", "", "", "account"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A relative folder would name a folder under wherever the program runs: it counts as unset,
+// for the state and the cache as for the configuration.
+TEST(StoreLocation, RelativeFoldersCountAsUnset) {
+    struct Folder {
+        const char* variable;
+        std::optional<QString> (*find)();
+        const char* underHome;
+    };
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    qputenv("HOME", "/x/home");
+    for (const Folder& folder :
+         {Folder{"XDG_CONFIG_HOME", &zentavo::settings::ConfigHome, ".config"},
+          Folder{"XDG_STATE_HOME", &zentavo::settings::StateHome, ".local/state"},
+          Folder{"XDG_CACHE_HOME", &zentavo::settings::CacheHome, ".cache"}}) {
+        const QByteArray before = qgetenv(folder.variable);
+        for (const char* relative : {"st", "./st", "../st", "st/"}) {
+            qputenv(folder.variable, relative);
+            EXPECT_EQ(folder.find(), "/x/home/" + QString(folder.underHome))
+                << folder.variable << "=" << relative;
+        }
+        qputenv(folder.variable, "/abs/st");
+        EXPECT_EQ(folder.find(), "/abs/st") << folder.variable;
+        qputenv(folder.variable, before);
+    }
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_STATE_HOME", state);
+}
 
 // A user with no account entry and neither variable set has no home folder: the program
 // keeps no settings, rather than keep them under the root folder.

@@ -1,17 +1,17 @@
 #include "stored_values.h"
 
-#include "settings_store.h"
+#include "ui_fixture.h"
 
 namespace zentavo::testing {
 
 void Store(const Stored& values) {
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        settings::TheUserStore().write(it.key().toStdString(), it.value().toStdString());
+        StoreOfTheTest().write(it.key().toStdString(), it.value().toStdString());
     }
 }
 
 std::optional<QString> Read(const QString& name) {
-    const std::string text = settings::TheUserStore().read(name.toStdString());
+    const std::string text = StoreOfTheTest().read(name.toStdString());
     if (text.empty()) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
@@ -9,15 +10,43 @@
 #include <utility>
 
 namespace zentavo::testing {
+namespace {
+
+UiFixture* testUnderWay = nullptr;
+
+QStringList EntriesUnder(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+settings::Store& StoreOfTheTest() {
+    return testUnderWay->store();
+}
+
+QString SessionFileOfTheTest() {
+    return testUnderWay->sessionFile();
+}
+
+QString UiFixture::storeFile() const {
+    return kept_->filePath(QStringLiteral("config/Brovane/Zentavo.conf"));
+}
+
+QString UiFixture::sessionFile() const {
+    return kept_->filePath(QStringLiteral("state/Brovane/Zentavo.state"));
+}
 
 void UiFixture::begin() {
-    config_ = std::make_unique<QTemporaryDir>();
+    kept_ = std::make_unique<QTemporaryDir>();
+    untouched_ = std::make_unique<QTemporaryDir>();
     runtime_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(config_->isValid() && runtime_->isValid());
-    // The store looks XDG_CONFIG_HOME up at each read and write.
-    qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+    QVERIFY(kept_->isValid() && untouched_->isValid() && runtime_->isValid());
+    store_ = std::make_unique<settings::FileStore>(storeFile());
+    testUnderWay = this;
+    qputenv("XDG_CONFIG_HOME", untouched_->filePath("config").toLocal8Bit());
+    qputenv("XDG_STATE_HOME", untouched_->filePath("state").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", runtime_->path().toLocal8Bit());
-    qputenv("XDG_STATE_HOME", (config_->path() + "/state").toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     unexpected_.clear();
     seen_.reset();
@@ -33,9 +62,15 @@ void UiFixture::end() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->close();
     }
-    config_.reset();
+    const QStringList reachedFor = EntriesUnder(untouched_->path());
+    testUnderWay = nullptr;
+    store_.reset();
+    kept_.reset();
+    untouched_.reset();
     runtime_.reset();
     QVERIFY2(unexpected_.isEmpty(), qPrintable(unexpected_.join(QStringLiteral("; "))));
+    QVERIFY2(reachedFor.isEmpty(), qPrintable(QStringLiteral("the user's folders were written: ") +
+                                              reachedFor.join(QStringLiteral(", "))));
 }
 
 std::optional<SeenBox> UiFixture::expectBox(const std::function<void()>& action, int waitMs,

@@ -12,6 +12,10 @@
 #include <memory>
 #include <optional>
 
+#include "calculator_window.h"
+#include "kept_session.h"
+#include "settings_store.h"
+
 namespace zentavo::testing {
 
 // What a test saw of a modal message box.
@@ -30,9 +34,11 @@ struct ModalRun {
     bool leftOpen = false;
 };
 
-// Gives each test an empty store, a state folder and a runtime folder of its own, never the
-// user's, and a fixed locale, and watches for modal boxes: one that the test did not ask for is
-// closed and fails the test, so that a stray box can neither pass unseen nor hang the run.
+// Gives each test an empty store and a session file of its own, never the user's, which it
+// hands to the windows and dialogs it tests, a runtime folder of its own and a fixed locale,
+// and watches for modal boxes: one that the test did not ask for is closed and fails the test,
+// so that a stray box can neither pass unseen nor hang the run. The XDG folders name empty
+// folders that a window must leave as they are: it keeps only what it was handed.
 class UiFixture : public QObject {
     Q_OBJECT
 
@@ -40,6 +46,12 @@ class UiFixture : public QObject {
     // From the test's init() and cleanup().
     void begin();
     void end();
+
+    // The test's store, session file and both together, for the windows and dialogs.
+    settings::Store& store() { return *store_; }
+    QString storeFile() const;
+    QString sessionFile() const;
+    ui::KeptPlaces kept() { return {*store_, settings::SessionFile(sessionFile())}; }
 
     // Runs `action`, during which one modal message box must appear, or within `waitMs`
     // after it; the box is recorded, `whileShown` is called while it stands, and it is closed
@@ -55,8 +67,10 @@ class UiFixture : public QObject {
   private:
     void watch();
 
-    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<QTemporaryDir> kept_;
+    std::unique_ptr<QTemporaryDir> untouched_;
     std::unique_ptr<QTemporaryDir> runtime_;
+    std::unique_ptr<settings::FileStore> store_;
     QTimer watchdog_;
     bool expectingBox_ = false;
     bool expectingDialog_ = false;
@@ -64,5 +78,10 @@ class UiFixture : public QObject {
     std::function<void()> whileShown_;
     QStringList unexpected_;
 };
+
+// The store and the session file of the test under way (between begin() and end()), for
+// helpers outside the test's class: the values by name (stored_values.h), a kept session.
+settings::Store& StoreOfTheTest();
+QString SessionFileOfTheTest();
 
 }  // namespace zentavo::testing

@@ -154,7 +154,7 @@ void CalcWindowTest::eachKeyRunsItsOperation() {
     }
     expected.run(command);
 
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     Click(window,
           {"cmdKeyDigit(6)", "cmdKeyEnter", "cmdKeyDigit(2)", "cmdKeyEnter", "cmdKeyDigit(3)"});
     Click(window, {key});
@@ -236,7 +236,7 @@ void CalcWindowTest::typingFollowsTheFocusRules_data() {
 void CalcWindowTest::typingFollowsTheFocusRules() {
     QFETCH(QString, focus);
     QFETCH(QString, typed);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(3)", "cmdKeyEnter"});
     QWidget* control = window.findChild<QWidget*>(focus);
@@ -275,7 +275,7 @@ void CalcWindowTest::messagesAreModalWarningBoxes_data() {
 void CalcWindowTest::messagesAreModalWarningBoxes() {
     QFETCH(QStringList, before);
     QFETCH(QString, key);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, before);
     const std::optional<SeenBox> box = fixture_.expectBox([&] { Click(window, {key}); });
@@ -313,7 +313,7 @@ void CalcWindowTest::messageStandsOverTheDisplayBeforeTheKey_data() {
 void CalcWindowTest::messageStandsOverTheDisplayBeforeTheKey() {
     QFETCH(QStringList, before);
     QFETCH(QString, key);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, before);
     const QStringList shownBefore = Shown(window);
@@ -353,7 +353,7 @@ void CalcWindowTest::shiftKeysRelabelTheKeys_data() {
 void CalcWindowTest::shiftKeysRelabelTheKeys() {
     QFETCH(QStringList, shifts);
     QFETCH(QStringList, captions);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     Click(window, shifts);
     QStringList shown;
     for (int i = 0; i <= 5; ++i) {
@@ -368,7 +368,7 @@ void CalcWindowTest::shiftKeysRelabelTheKeys() {
 }
 
 void CalcWindowTest::windowIsFixedAndMinimisable() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QCOMPARE(window.windowTitle(), QStringLiteral("Zentavo"));
     QCOMPARE(window.size(), QSize(258, 382));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -382,7 +382,7 @@ void CalcWindowTest::windowIsFixedAndMinimisable() {
 }
 
 void CalcWindowTest::controlsLieInsideTheWindowApart() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     const QList<QPushButton*> keys = window.findChildren<QPushButton*>();
     QCOMPARE(keys.size(), 35);
@@ -424,12 +424,12 @@ void CalcWindowTest::keysStandWhereDesigned_data() {
 
 void CalcWindowTest::keysStandWhereDesigned() {
     QFETCH(QString, key);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QTEST(Key(window, key).geometry(), "pixels");
 }
 
 void CalcWindowTest::displayLinesAreLockedWhiteAndBlack() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     for (const QString name :
          {"txtTop(0)", "txtTop(1)", "txtStack(0)", "txtStack(1)", "txtStack(6)", "txtStack(7)"}) {
         const QLineEdit& line = Line(window, name);
@@ -448,7 +448,7 @@ void CalcWindowTest::displayLinesAreLockedWhiteAndBlack() {
 
 // Each line of the two frames is a strip as thick as the design's pen, over both its ends.
 void CalcWindowTest::frameLinesAreFourPixelsWide() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     for (const zentavo::ui::FrameLineSpec& spec : zentavo::ui::FrameLines()) {
         const QString name = QString::fromUtf8(spec.control.data(), qsizetype(spec.control.size()));
         const QRect strip = Find<QWidget>(window, name).geometry();
@@ -461,7 +461,7 @@ void CalcWindowTest::frameLinesAreFourPixelsWide() {
 }
 
 void CalcWindowTest::spareLineIsNeverVisible() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     for (int value = 1; value <= 9; ++value) {
         Click(window, {QStringLiteral("cmdKeyDigit(%1)").arg(value), "cmdKeyEnter"});
@@ -475,7 +475,7 @@ void CalcWindowTest::spareLineIsNeverVisible() {
 }
 
 void CalcWindowTest::symbolKeysHaveTheirGlyphs() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     Click(window, {"cmdShift(1)", "cmdShift(1)"});
     for (const QString name :
          {"cmdKeyDrop", "cmdShift(1)", "cmdShift(2)", "cmdArithmetic(0)", "cmdArithmetic(1)",
@@ -490,14 +490,14 @@ void CalcWindowTest::symbolKeysHaveTheirGlyphs() {
 }
 
 void CalcWindowTest::onlyTheHelpKeyOfTheTopRowIsBold() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     for (int index = 0; index <= 4; ++index) {
         QCOMPARE(Key(window, QStringLiteral("cmdFunc(%1)").arg(index)).font().bold(), index == 4);
     }
 }
 
 void CalcWindowTest::everyKeyHasAnAccessibleName() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     for (const QPushButton* key : window.findChildren<QPushButton*>()) {
         QVERIFY2(!key->accessibleName().isEmpty(), qPrintable(key->objectName()));
     }
@@ -540,7 +540,7 @@ void CalcWindowTest::tabOrderFollowsTheDesign() {
     design << "Label1(6)"
            << "txtStack(8)";
 
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QStringList expected;
     for (const QString& name : design) {
@@ -570,7 +570,7 @@ void CalcWindowTest::tabOrderFollowsTheDesign() {
 // The tooltip (and the description a screen reader gives) says what the key does in the
 // layer armed, with the typed character or the window's shortcut that does the same.
 void CalcWindowTest::everyKeySaysWhatItDoesAndItsKeyboardKey() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     for (const QStringList& shifts :
          {QStringList{}, QStringList{"cmdShift(1)"}, QStringList{"cmdShift(1)", "cmdShift(2)"}}) {
         Click(window, shifts);
@@ -610,7 +610,7 @@ void CalcWindowTest::everyKeySaysWhatItDoesAndItsKeyboardKey() {
 }
 
 void CalcWindowTest::constantsKeyPopsUpTheConstants() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(1)", "cmdKeyDigit(2)"});
     Click(window, {"cmdFunc(3)"});
@@ -631,7 +631,7 @@ void CalcWindowTest::constantsKeyPopsUpTheConstants() {
 
 // Space on the focused key, the pointer elsewhere: the menu opens at the key, not at the pointer.
 void CalcWindowTest::constantsKeyFromTheKeyboardPopsUpAtTheKey() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
     QPushButton& key = Key(window, "cmdFunc(3)");
@@ -663,7 +663,7 @@ void CalcWindowTest::rightButtonPopsUpTheEditMenu() {
     QFETCH(QString, control);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, popsUp);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QTest::mouseClick(window.findChild<QWidget*>(control), button);
     QTest::qWait(20);
@@ -689,7 +689,7 @@ void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard_data() {
 
 void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard() {
     QFETCH(QStringList, keys);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
     Click(window, keys);
@@ -705,7 +705,7 @@ void CalcWindowTest::copyPutsTheEntryLineOnTheClipboard() {
 }
 
 void CalcWindowTest::moveStackValueDoesNothing() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     Click(window, {"cmdKeyDigit(9)", "cmdKeyEnter", "cmdKeyDigit(5)"});
@@ -720,7 +720,7 @@ void CalcWindowTest::moveStackValueDoesNothing() {
 }
 
 void CalcWindowTest::clockLineReplacesLevelSeven() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     auto* timer = window.findChild<QTimer*>("Timer1");
     QVERIFY(timer != nullptr);
@@ -791,14 +791,14 @@ void CalcWindowTest::timeZoneFieldsLeaveTheFormat() {
 }
 
 void CalcWindowTest::offClosesTheWindow() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdExit"});
     QVERIFY(!window.isVisible());
 }
 
 void CalcWindowTest::helpKeyOpensANonModalViewer() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdFunc(4)"});
     auto* viewer = window.findChild<zentavo::ui::HelpViewer*>();
@@ -857,7 +857,7 @@ void CalcWindowTest::helpDocumentCoversTheCalculator() {
               << QString::fromUtf8(message.text.data(), qsizetype(message.text.size()));
     }
     QWidget calculator;
-    const zentavo::ui::OptionsDialog options(calculator);
+    const zentavo::ui::OptionsDialog options(calculator, fixture_.store());
     for (const QAbstractButton* button : options.findChildren<QAbstractButton*>()) {
         words << button->text();
     }

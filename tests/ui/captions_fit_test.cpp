@@ -169,8 +169,8 @@ void CaptionsFitTest::dialogCaptionsFit() {
     large.setPointSizeF(desktopPoints);
     QApplication::setFont(large);
     QWidget calculator;
-    const ui::OptionsDialog options(calculator);
-    const ui::AboutBox about(&calculator);
+    const ui::OptionsDialog options(calculator, fixture_.store());
+    const ui::AboutBox about(&calculator, fixture_.store());
     QApplication::setFont(desktop);
     const QStringList overflows = DialogOverflows(options) + DialogOverflows(about);
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QStringLiteral("; "))));

@@ -123,9 +123,9 @@ void ContrastTest::everyTextReads() {
     if (dark) {
         QApplication::setPalette(DarkPalette());
     }
-    zentavo::ui::CalculatorWindow calculator;
-    const zentavo::ui::OptionsDialog options(calculator);
-    const zentavo::ui::AboutBox about(&calculator);
+    zentavo::ui::CalculatorWindow calculator(fixture_.kept());
+    const zentavo::ui::OptionsDialog options(calculator, fixture_.store());
+    const zentavo::ui::AboutBox about(&calculator, fixture_.store());
     const QStringList unreadable = Unreadable(calculator) + Unreadable(options) + Unreadable(about);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
 }

@@ -115,7 +115,7 @@ void DesktopHabitsTest::copyTakesTheResult() {
     QFETCH(QString, selectIn);
     QFETCH(QString, focus);
     QFETCH(QKeySequence, copy);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
     Click(window, keys);
@@ -162,7 +162,7 @@ void DesktopHabitsTest::pasteLoadsOneNumber() {
     QFETCH(QLocale, locale);
     QFETCH(QKeySequence, paste);
     QLocale::setDefault(locale);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(7)", "cmdKeyEnter", "cmdKeyDigit(8)", "cmdShift(2)"});
     QStringList expected = ShownLines(window);
@@ -203,7 +203,7 @@ void DesktopHabitsTest::pasteRefusesAnythingElse_data() {
 void DesktopHabitsTest::pasteRefusesAnythingElse() {
     QFETCH(QString, clipboard);
     QFETCH(QString, message);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(7)", "cmdKeyEnter", "cmdKeyDigit(8)", "cmdShift(1)"});
     const QStringList before = ShownLines(window);
@@ -221,7 +221,7 @@ void DesktopHabitsTest::pasteRefusesAnythingElse() {
 // Only X11 has a primary selection for the middle button to paste.
 void DesktopHabitsTest::middleButtonWithoutASelectionDoesNothing() {
     QVERIFY(!QGuiApplication::clipboard()->supportsSelection());
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("9"));
     QTest::mouseClick(&Line(window, "txtStack(0)"), Qt::MiddleButton);
@@ -248,7 +248,7 @@ void DesktopHabitsTest::decimalKeyIsThePoint() {
     QFETCH(int, key);
     QFETCH(bool, keypad);
     QLocale::setDefault(locale);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Focus(window, "txtStack(0)");
     const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
@@ -259,7 +259,7 @@ void DesktopHabitsTest::decimalKeyIsThePoint() {
 }
 
 void DesktopHabitsTest::f1OpensTheHelp() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Focus(window, "cmdFunc(0)");
     Press(QKeySequence(Qt::Key_F1));
@@ -277,7 +277,7 @@ void DesktopHabitsTest::helpViewerCloses_data() {
 
 void DesktopHabitsTest::helpViewerCloses() {
     QFETCH(QKeySequence, keys);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdFunc(4)"});
     auto* viewer = window.findChild<zentavo::ui::HelpViewer*>();
@@ -304,7 +304,7 @@ void DesktopHabitsTest::ctrlQClosesAsOffDoes() {
     for (const bool byOff : {true, false}) {
         Store(Stored{{"Left", ""}, {"Top", ""}});
         Store(stored);
-        CalculatorWindow window;
+        CalculatorWindow window(fixture_.kept());
         QVERIFY(ShowActive(window));
         const QPoint at = Screen().topLeft() + QPoint(70, 30);
         window.move(at);
@@ -348,7 +348,7 @@ void DesktopHabitsTest::aFocusedLineLeavesTheShortcutsToTheWindow_data() {
 void DesktopHabitsTest::aFocusedLineLeavesTheShortcutsToTheWindow() {
     QFETCH(QString, line);
     QFETCH(QKeySequence, keys);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Type("5\r6");
     QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
@@ -374,7 +374,7 @@ void DesktopHabitsTest::shortcutsLeaveTheHelpViewerAndDialogsAlone_data() {
 void DesktopHabitsTest::shortcutsLeaveTheHelpViewerAndDialogsAlone() {
     QFETCH(QString, window);
     QFETCH(QKeySequence, keys);
-    CalculatorWindow calculator;
+    CalculatorWindow calculator(fixture_.kept());
     QVERIFY(ShowActive(calculator));
     Type("7");
     if (window == "help") {
@@ -410,7 +410,7 @@ void DesktopHabitsTest::calculatorMadeActiveBringsTheDialogForward_data() {
 
 void DesktopHabitsTest::calculatorMadeActiveBringsTheDialogForward() {
     QFETCH(QString, platform);
-    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
+    CalculatorWindow window(fixture_.kept(), zentavo::ui::AbilitiesOf(platform));
     QVERIFY(ShowActive(window));
     bool calculatorActive = false;
     bool cameForward = false;
@@ -432,7 +432,7 @@ void DesktopHabitsTest::calculatorMadeActiveBringsTheDialogForward() {
 }
 
 void DesktopHabitsTest::eachKeyAnnouncesLevelOne() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QWidget& level1 = Find<QWidget>(window, "txtStack(1)");
     QAccessibleInterface* announcement =

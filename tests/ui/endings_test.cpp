@@ -2,7 +2,8 @@
 // (Xvfb) under a window manager (openbox): the X server ending, its window destroyed by
 // another program, a signal while a paste waits for a clipboard owner that never answers.
 // Each ends it as a close does: the placement saved by the close's rule, from the place the
-// window last had, and the lock let go.
+// window last had, and the lock let go. Killed (SIGKILL), it runs no close at all: the session
+// it kept as it changed comes back with the next start's Ctrl+Z.
 #include <signal.h>
 
 #include <QDir>
@@ -13,7 +14,10 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "calc_engine.h"
 #include "conversions.h"
+#include "kept_session.h"
+#include "silent_ports.h"
 #include "x_desktop.h"
 
 using zentavo::testing::Atom;
@@ -60,6 +64,29 @@ bool OwnsClipboard(xcb_connection_t* x) {
     return reply && reply->owner != XCB_NONE;
 }
 
+// Types xdotool's keys into the calculator's window, activated first.
+bool TypeInto(const XDesktop& desktop, xcb_window_t window, const QStringList& keys) {
+    QProcess xdotool;
+    desktop.start(xdotool, QStringLiteral("xdotool"),
+                  QStringList{"windowactivate", "--sync", QString::number(window), "key"} + keys);
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
+std::optional<zentavo::Session> Kept(const XDesktop& desktop) {
+    return zentavo::settings::SessionFile(desktop.stateFile()).read();
+}
+
+// What the engine holds after `commands`.
+zentavo::Session SessionAfter(const std::vector<zentavo::Command>& commands) {
+    zentavo::SilentMessages messages;
+    zentavo::NoStoredSettings settings;
+    zentavo::CalcEngine engine(messages, settings);
+    for (const zentavo::Command command : commands) {
+        engine.run(command);
+    }
+    return engine.session();
+}
+
 }  // namespace
 
 class EndingsTest : public QObject {
@@ -69,6 +96,7 @@ class EndingsTest : public QObject {
     void endsAsOnAClose_data();
     void endsAsOnAClose();
     void signalWhileAPasteWaits();
+    void killedCalculatorComesBack();
 };
 
 void EndingsTest::endsAsOnAClose_data() {
@@ -161,6 +189,32 @@ void EndingsTest::signalWhileAPasteWaits() {
     QVERIFY(!QFileInfo::exists(desktop.lockFile()));
     const QSettings settings(desktop.settingsFile(), QSettings::IniFormat);
     QVERIFY(settings.contains("Left") && settings.contains("Top"));
+}
+
+// Typed into, given the time to keep it, and killed: the next start's Ctrl+Z brings the stack
+// and the entry line back, and a key goes on from there.
+void EndingsTest::killedCalculatorComesBack() {
+    using zentavo::Op;
+    XDesktop desktop;
+    QVERIFY2(desktop.ready(), "Xvfb or openbox did not start");
+    QProcess calculator;
+    xcb_window_t window = StartCalculator(desktop, calculator);
+    QVERIFY(window != 0);
+    QVERIFY(TypeInto(desktop, window, {"1", "Return", "2", "Return", "3"}));
+    const std::vector<zentavo::Command> typed = {
+        {Op::Digit, 1}, {Op::Enter}, {Op::Digit, 2}, {Op::Enter}, {Op::Digit, 3}};
+    QTRY_COMPARE_WITH_TIMEOUT(Kept(desktop), std::optional(SessionAfter(typed)), 15000);
+    QCOMPARE(::kill(static_cast<pid_t>(calculator.processId()), SIGKILL), 0);
+    QVERIFY(calculator.waitForFinished(10000));
+
+    window = StartCalculator(desktop, calculator);
+    QVERIFY(window != 0);
+    QVERIFY(TypeInto(desktop, window, {"ctrl+z", "plus"}));
+    std::vector<zentavo::Command> added = typed;
+    added.push_back({Op::Add});
+    QTRY_COMPARE_WITH_TIMEOUT(Kept(desktop), std::optional(SessionAfter(added)), 15000);
+    ::kill(static_cast<pid_t>(calculator.processId()), SIGTERM);
+    QVERIFY(calculator.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(EndingsTest)

@@ -63,7 +63,7 @@ void FramePlacementTest::goesWithAWindowHiddenBeforeItWasFramed() {
 }
 
 void FramePlacementTest::calculatorAndPaletteKeepNone() {
-    CalculatorWindow calculator(zentavo::ui::AbilitiesOf(u"xcb"));
+    CalculatorWindow calculator(fixture_.kept(), zentavo::ui::AbilitiesOf(u"xcb"));
     QVERIFY(ShowActive(calculator));
     QTRY_COMPARE(PlacementsOn(calculator), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);

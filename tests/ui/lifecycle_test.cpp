@@ -85,7 +85,7 @@ void LifecycleTest::loadingAppliesTheStoredValues() {
     QFETCH(Stored, stored);
     QFETCH(bool, clock);
     Store(stored);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QCOMPARE(Line(window, "txtTop(1)").isVisible(), clock);
     QCOMPARE(Line(window, "txtStack(7)").isVisible(), !clock);
@@ -119,7 +119,7 @@ void LifecycleTest::loadingPlacesTheWindow() {
     QFETCH(Stored, stored);
     QFETCH(QString, expected);
     Store(stored);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QPoint at = Screen().topLeft();
     if (expected.startsWith("ratios")) {
@@ -153,7 +153,7 @@ void LifecycleTest::closingSavesThePlacement() {
     QFETCH(bool, byOff);
     QFETCH(bool, saves);
     Store(stored);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     const QPoint at = Screen().topLeft() + QPoint(90, 40);
     window.move(at);
@@ -183,7 +183,7 @@ void LifecycleTest::rightEdgeOnTheScreenEdgeComesBackThere() {
     Store({{"Left", "0.5"}, {"Top", "0.5"}});
     QPoint at;
     {
-        CalculatorWindow window;
+        CalculatorWindow window(fixture_.kept());
         QVERIFY(ShowActive(window));
         at = QPoint(Screen().right() + 1 - window.frameGeometry().width(), Screen().top());
         window.move(at);
@@ -192,7 +192,7 @@ void LifecycleTest::rightEdgeOnTheScreenEdgeComesBackThere() {
     }
     QCOMPARE(Read("Left"), std::optional<QString>("1e+30"));
     QCOMPARE(Read("Top"), std::optional<QString>("0"));
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QTRY_COMPARE(window.frameGeometry().topLeft(), at);
 }
@@ -202,14 +202,14 @@ void LifecycleTest::rightEdgeOnTheScreenEdgeComesBackThere() {
 void LifecycleTest::placementComesBackWhereItWasLeft() {
     const QPoint at = Screen().topLeft() + QPoint(123, 77);
     {
-        CalculatorWindow window;
+        CalculatorWindow window(fixture_.kept());
         QVERIFY(ShowActive(window));
         window.move(at);
         QTRY_COMPARE(window.frameGeometry().topLeft(), at);
         window.close();
     }
     for (int start = 0; start < 3; ++start) {
-        CalculatorWindow window;
+        CalculatorWindow window(fixture_.kept());
         QVERIFY(ShowActive(window));
         QVERIFY2(Near(window.frameGeometry().topLeft(), at),
                  qPrintable(QStringLiteral("start %1 at %2,%3")
@@ -222,17 +222,17 @@ void LifecycleTest::placementComesBackWhereItWasLeft() {
 
 void LifecycleTest::angleModeIsStoredForTheNextStart() {
     {
-        CalculatorWindow window;
+        CalculatorWindow window(fixture_.kept());
         Click(window, {"cmdFunc(0)"});
         QCOMPARE(Read("Decimal"), std::optional<QString>("True"));
     }
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QCOMPARE(Status(window), QStringLiteral("     "));
     QCOMPARE(Key(window, "cmdFunc(0)").text(), QStringLiteral("Rad"));
 }
 
 void LifecycleTest::setTopMostKeepsTheWindowShownInPlace() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     const QPoint at = window.frameGeometry().topLeft() + QPoint(30, 20);
     window.move(at);

@@ -84,7 +84,7 @@ void OpenboxInputTest::paletteTakesTheKeyboardUnderAWindowManager_data() {
 void OpenboxInputTest::paletteTakesTheKeyboardUnderAWindowManager() {
     QFETCH(bool, clickFirst);
     QFETCH(QStringList, keys);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActiveUnderTheWindowManager(window));
     QVERIFY(Keys({"2", "Return", "3", "ctrl+f"}));
     QTRY_VERIFY(QApplication::activeWindow() != nullptr &&
@@ -119,7 +119,7 @@ void OpenboxInputTest::menuOpensByTheRightButtonAndTheKeyboard_data() {
 // The menu opens where it was asked for, once, and its letters choose its items.
 void OpenboxInputTest::menuOpensByTheRightButtonAndTheKeyboard() {
     QFETCH(QString, how);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActiveUnderTheWindowManager(window));
     QVERIFY(Keys({"1", "2"}));
     const QPushButton& eight = Key(window, "cmdKeyDigit(8)");

@@ -43,7 +43,7 @@ void OutsideRequestsTest::endOfTheSessionClosesLikeTheCloseBox() {
     QFETCH(Stored, stored);
     QFETCH(bool, placementSaved);
     Store(stored);
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     const zentavo::app::OutsideRequests requests(*qApp, calc);
     calc.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calc));
@@ -55,7 +55,7 @@ void OutsideRequestsTest::endOfTheSessionClosesLikeTheCloseBox() {
 }
 
 void OutsideRequestsTest::terminationClosesLikeTheCloseBox() {
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     const zentavo::app::OutsideRequests requests(*qApp, calc);
     calc.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calc));
@@ -65,7 +65,7 @@ void OutsideRequestsTest::terminationClosesLikeTheCloseBox() {
 }
 
 void OutsideRequestsTest::terminationClosesTheOpenDialogToo() {
-    CalculatorWindow calc;
+    CalculatorWindow calc(fixture_.kept());
     const zentavo::app::OutsideRequests requests(*qApp, calc);
     calc.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calc));

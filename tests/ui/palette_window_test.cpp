@@ -87,7 +87,7 @@ class PaletteWindowTest : public QObject {
 };
 
 void PaletteWindowTest::ctrlFOpensThePalettesKeys() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QVERIFY2(Palette(window) == nullptr, "the palette is built only when first opened");
     QWidget& palette = OpenPalette(window);
@@ -113,7 +113,7 @@ void PaletteWindowTest::ctrlFOpensThePalettesKeys() {
 }
 
 void PaletteWindowTest::keysLookLikeTheFunctionKeys() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     const QWidget& palette = OpenPalette(window);
     const QPushButton& functionKey = Key(window, "cmdFunction(1)");
@@ -128,7 +128,7 @@ void PaletteWindowTest::keysLookLikeTheFunctionKeys() {
 }
 
 void PaletteWindowTest::factorialOfTheEntryLine() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Type("5");
     QWidget& palette = OpenPalette(window);
@@ -183,7 +183,7 @@ void PaletteWindowTest::keyboardWorksWhereverThePaletteIs() {
     QFETCH(QString, platform);
     QFETCH(bool, clickFirst);
     QFETCH(QStringList, keys);
-    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
+    CalculatorWindow window(fixture_.kept(), zentavo::ui::AbilitiesOf(platform));
     QVERIFY(ShowActive(window));
     Type("2\r3");
     QWidget& palette = OpenPalette(window);
@@ -216,7 +216,7 @@ void PaletteWindowTest::escapeClosesAndCtrlFOpensAgain_data() {
 
 void PaletteWindowTest::escapeClosesAndCtrlFOpensAgain() {
     QFETCH(QString, platform);
-    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
+    CalculatorWindow window(fixture_.kept(), zentavo::ui::AbilitiesOf(platform));
     QVERIFY(ShowActive(window));
     QWidget& palette = OpenPalette(window);
     Press("Escape");
@@ -237,7 +237,7 @@ void PaletteWindowTest::escapeClosesAndCtrlFOpensAgain() {
 // at its right edge, the window as much wider while it shows, the display and the pad where
 // they were.
 void PaletteWindowTest::insideTheWindowAtItsRightEdge() {
-    CalculatorWindow window(WaylandAbilities());
+    CalculatorWindow window(fixture_.kept(), WaylandAbilities());
     QVERIFY(ShowActive(window));
     const QSize alone = window.size();
     const QRect enter = Key(window, "cmdKeyEnter").geometry();
@@ -272,7 +272,7 @@ void PaletteWindowTest::rightButtonOnAKeyPopsUpTheMenu_data() {
 
 void PaletteWindowTest::rightButtonOnAKeyPopsUpTheMenu() {
     QFETCH(QString, platform);
-    CalculatorWindow window(zentavo::ui::AbilitiesOf(platform));
+    CalculatorWindow window(fixture_.kept(), zentavo::ui::AbilitiesOf(platform));
     QVERIFY(ShowActive(window));
     QWidget& palette = OpenPalette(window);
     QPushButton& key = Key(palette, "cmdPalette(7)");
@@ -287,7 +287,7 @@ void PaletteWindowTest::rightButtonOnAKeyPopsUpTheMenu() {
 }
 
 void PaletteWindowTest::closesWithTheCalculator() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QWidget& palette = OpenPalette(window);
     QVERIFY(window.close());
@@ -295,7 +295,7 @@ void PaletteWindowTest::closesWithTheCalculator() {
 }
 
 void PaletteWindowTest::followsAlwaysOnTop() {
-    CalculatorWindow window(X11Abilities());
+    CalculatorWindow window(fixture_.kept(), X11Abilities());
     zentavo::ui::SetTopMost(window, true);
     QVERIFY(ShowActive(window));
     QWidget& palette = OpenPalette(window);
@@ -310,7 +310,7 @@ void PaletteWindowTest::followsAlwaysOnTop() {
 
 // With the calculator at the screen's right edge the palette opens at its left, on the screen.
 void PaletteWindowTest::opensBesideTheCalculatorOnItsScreen() {
-    CalculatorWindow window(X11Abilities());
+    CalculatorWindow window(fixture_.kept(), X11Abilities());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(ShowActive(window));
     QVERIFY(ShowCalculatorAt(window, {screen.right() - window.frameGeometry().width() + 1, 0}));

@@ -631,13 +631,22 @@ void StartupTest::leftoversOfACutWriteAreRemovedAtStart() {
     const QString leftover = config.filePath("Brovane/Zentavo.conf.zentavo-write-AbC123");
     QVERIFY(QDir().mkpath(leftover));
     PutOldFile(leftover + "/new.conf", "[General]\nLeft=0.5\n");
+    // The session's earlier writer left its temporary file when killed before the rename.
+    const QString sessionLeftover = config.filePath("state/Brovane/Zentavo.state.XyZ789");
+    QVERIFY(QDir().mkpath(QFileInfo(sessionLeftover).path()));
+    PutOldFile(sessionLeftover, "zentavo-session 1\ncount 0\n");
+    QVERIFY(QFile::setPermissions(sessionLeftover, QFile::ReadOwner | QFile::WriteOwner));
     const timespec old{::time(nullptr) - 120, 0};
     const timespec times[2] = {old, old};
-    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
+    for (const QString& path : {leftover, sessionLeftover}) {
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
     Calculator calculator(config.path(), runtime.path());
+    calculator.setVariable("XDG_STATE_HOME", config.filePath("state"));
     calculator.process().start();
     QVERIFY(calculator.process().waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(leftover), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(sessionLeftover), 10000);
     QVERIFY(!calculator.process().waitForFinished(100));
 }
 

@@ -14,7 +14,6 @@
 
 #include "calculator_window.h"
 #include "session.h"
-#include "session_file.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
@@ -28,7 +27,7 @@ void Press(QWidget& focus, Qt::KeyboardModifiers modifiers, Qt::Key key) {
 }
 
 QString StateFile() {
-    return zentavo::ui::SessionFilePath().value_or(QString());
+    return zentavo::testing::SessionFileOfTheTest();
 }
 
 void PutStateFile(const QByteArray& text) {
@@ -67,7 +66,7 @@ class UndoWindowTest : public QObject {
 };
 
 void UndoWindowTest::ctrlZUndoesAndCtrlYRedoes() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Type("5\r6+");
     QCOMPARE(Levels(window), (QStringList{"11", "", ""}));
@@ -99,7 +98,7 @@ void UndoWindowTest::ctrlZTakesBackAPasteAlone_data() {
 // the keys before it, Ctrl+Y pastes again.
 void UndoWindowTest::ctrlZTakesBackAPasteAlone() {
     QFETCH(QString, typed);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Type(typed);
     QGuiApplication::clipboard()->setText(QStringLiteral("7"));
@@ -118,7 +117,7 @@ void UndoWindowTest::ctrlZTakesBackAPasteAlone() {
 // user's alone.
 void UndoWindowTest::closedCalculatorComesBackWithTheFirstCtrlZ() {
     {
-        CalculatorWindow first;
+        CalculatorWindow first(fixture_.kept());
         QVERIFY(ShowActive(first));
         Type("1\r3/2\r3");
         first.close();
@@ -127,7 +126,7 @@ void UndoWindowTest::closedCalculatorComesBackWithTheFirstCtrlZ() {
     QCOMPARE(::stat(QFile::encodeName(StateFile()).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, 0600u);
 
-    CalculatorWindow second;
+    CalculatorWindow second(fixture_.kept());
     QVERIFY(ShowActive(second));
     QCOMPARE(Levels(second), (QStringList{"", "", ""}));
     QWidget& focus = *QApplication::focusWidget();
@@ -143,11 +142,11 @@ void UndoWindowTest::closedCalculatorComesBackWithTheFirstCtrlZ() {
 void UndoWindowTest::emptyCalculatorKeepsTheLastSession() {
     PutStateFile("zentavo-session 1\ncount 1\nentry \nvalues 2\n1.cp+11\n0p+0\n");
     {
-        CalculatorWindow empty;
+        CalculatorWindow empty(fixture_.kept());
         QVERIFY(ShowActive(empty));
         empty.close();
     }
-    CalculatorWindow next;
+    CalculatorWindow next(fixture_.kept());
     QVERIFY(ShowActive(next));
     Press(*QApplication::focusWidget(), Qt::ControlModifier, Qt::Key_Z);
     QCOMPARE(Levels(next), (QStringList{"3584", "", ""}));
@@ -160,7 +159,6 @@ void UndoWindowTest::damagedStateFilesChangeNothing_data() {
     QTest::newRow("huge") << "huge";
     QTest::newRow("a folder") << "folder";
     QTest::newRow("a FIFO") << "fifo";
-    QTest::newRow("a link to a sound file") << "link";
 }
 
 // The start and the first Ctrl+Z go on as with no file: nothing comes back, nothing waits.
@@ -180,17 +178,10 @@ void UndoWindowTest::damagedStateFilesChangeNothing() {
         PutStateFile(sound + QByteArray(3 << 20, '\n'));
     } else if (kind == "folder") {
         QVERIFY(QDir().mkpath(StateFile()));
-    } else if (kind == "fifo") {
-        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
     } else {
-        const QString target = QFileInfo(StateFile()).absolutePath() + "/elsewhere";
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(sound);
-        file.close();
-        QVERIFY(QFile::link(target, StateFile()));
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
     }
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Type("7");
     Press(*QApplication::focusWidget(), Qt::ControlModifier, Qt::Key_Z);
@@ -200,7 +191,7 @@ void UndoWindowTest::damagedStateFilesChangeNothing() {
     // Closing with something to keep leaves a path that is no regular file alone.
     Type("5");
     window.close();
-    if (kind == "folder" || kind == "fifo" || kind == "link") {
+    if (kind == "folder" || kind == "fifo") {
         struct stat status {};
         QCOMPARE(::lstat(path.constData(), &status), 0);
         QVERIFY(!S_ISREG(status.st_mode));
@@ -224,7 +215,7 @@ void UndoWindowTest::clicksOnKeysThatIgnoreTypingLeaveTheKeyboardAlive_data() {
 
 void UndoWindowTest::clicksOnKeysThatIgnoreTypingLeaveTheKeyboardAlive() {
     QFETCH(QString, key);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(4)"});
     Click(window, {key});
@@ -244,7 +235,7 @@ void UndoWindowTest::clicksOnKeysThatIgnoreTypingLeaveTheKeyboardAlive() {
 }
 
 void UndoWindowTest::choosingAConstantLeavesTheKeyboardAlive() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Click(window, {"cmdKeyDigit(5)", "cmdFunc(3)"});
     auto* menu = window.findChild<QMenu*>("mnuConstants");

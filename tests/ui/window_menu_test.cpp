@@ -11,7 +11,6 @@
 
 #include "calculator_window.h"
 #include "help_viewer.h"
-#include "session_file.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
@@ -57,7 +56,7 @@ QStringList Items(const QMenu& menu) {
 }
 
 void KeepASession() {
-    const QString path = zentavo::ui::SessionFilePath().value_or(QString());
+    const QString path = zentavo::testing::SessionFileOfTheTest();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -116,7 +115,7 @@ void WindowMenuTest::rightButtonPopsUpTheMenuBesideTheLines_data() {
 void WindowMenuTest::rightButtonPopsUpTheMenuBesideTheLines() {
     QFETCH(QString, control);
     QFETCH(QString, menu);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     const auto& widget = Find<QWidget>(window, control);
     RightClick(window, widget, widget.rect().center());
@@ -170,7 +169,7 @@ void WindowMenuTest::itemsAreEnabledWhereTheyCanAct_data() {
 void WindowMenuTest::itemsAreEnabledWhereTheyCanAct() {
     QFETCH(QStringList, keys);
     QFETCH(QString, clipboard);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     if (keys == QStringList{"cmdKeySwap"}) {
         QVERIFY(fixture_.expectBox([&] { Click(window, keys); }).has_value());
@@ -189,7 +188,7 @@ void WindowMenuTest::itemsAreEnabledWhereTheyCanAct() {
 
 // A Redo whose item was disabled works once the menu has closed and the Undo has come.
 void WindowMenuTest::shortcutsWorkAfterTheMenuShowedThemDisabled() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QMenu& menu = OpenByRightButton(window, "cmdKeyDigit(8)");
     QVERIFY(Items(menu).contains("&Redo Ctrl+Y (disabled)"));
@@ -217,7 +216,7 @@ void WindowMenuTest::mnemonicsDoTheWork_data() {
 void WindowMenuTest::mnemonicsDoTheWork() {
     QFETCH(char, mnemonic);
     QFETCH(QString, done);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Type("12");
     if (mnemonic == 'r') {
@@ -256,7 +255,7 @@ void WindowMenuTest::keyboardOpensItAtTheFocusedKey_data() {
 void WindowMenuTest::keyboardOpensItAtTheFocusedKey() {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, focus);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QCursor::setPos(window.mapToGlobal(QPoint(2, 2)));
     auto& control = Find<QWidget>(window, focus);
@@ -293,7 +292,7 @@ void WindowMenuTest::keptSessionIsNamedWhileTheNextUndoBringsItBack() {
     if (kept) {
         KeepASession();
     }
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     for (const QString& key : keys) {
         const QKeyCombination combination = QKeySequence::fromString(key)[0];
@@ -323,7 +322,7 @@ void WindowMenuTest::keptSessionIsNamedWhileTheNextUndoBringsItBack() {
 // No start waits on the kept session: it is read once the window is up.
 void WindowMenuTest::keptSessionIsLookedForOnlyOnceTheWindowShows() {
     KeepASession();
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QCoreApplication::processEvents();
     QVERIFY(!window.engine().undoBringsBackClosedSession());
     QVERIFY(ShowActive(window));

@@ -73,7 +73,7 @@ void X11HabitsTest::decimalKeys() {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, keys);
     QLocale::setDefault(locale);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QVERIFY(Keys(keys));
     QFETCH(QString, entry);
@@ -81,7 +81,7 @@ void X11HabitsTest::decimalKeys() {
 }
 
 void X11HabitsTest::copyAndPasteThroughTheClipboard() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QVERIFY(Keys({"2", "Return", "3", "plus", "ctrl+c"}));
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
@@ -99,7 +99,7 @@ void X11HabitsTest::copyAndPasteThroughTheClipboard() {
 
 void X11HabitsTest::middleButtonPastesThePrimarySelection() {
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QGuiApplication::clipboard()->setText(QStringLiteral("  42.5\n"), QClipboard::Selection);
     QGuiApplication::clipboard()->setText(QStringLiteral("7"), QClipboard::Clipboard);
@@ -136,7 +136,7 @@ void X11HabitsTest::pasteFromAnotherProgram() {
     QFETCH(QClipboard::Mode, mode);
     QFETCH(QByteArray, text);
     QFETCH(QString, entry);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     const std::unique_ptr<OtherOwner> other =
         owner == "xclip" ? std::unique_ptr<OtherOwner>(std::make_unique<XclipOwner>(mode, text))
@@ -166,7 +166,7 @@ void X11HabitsTest::pasteFromAnOwnerThatNeverAnswers_data() {
 
 void X11HabitsTest::pasteFromAnOwnerThatNeverAnswers() {
     QFETCH(QClipboard::Mode, mode);
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     XclipOwner owner(mode, "42");
     QVERIFY(owner.owns());
@@ -189,7 +189,7 @@ void X11HabitsTest::pasteFromAnOwnerThatNeverAnswers() {
 }
 
 void X11HabitsTest::f1OpensTheHelpAndCtrlQCloses() {
-    CalculatorWindow window;
+    CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     QVERIFY(Keys({"F1"}));
     QTRY_VERIFY(window.findChild<zentavo::ui::HelpViewer*>() != nullptr);

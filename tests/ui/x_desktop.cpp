@@ -65,6 +65,7 @@ XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     }
     env_.insert("DISPLAY", display);
     env_.insert("XDG_CONFIG_HOME", config_.path());
+    env_.insert("XDG_STATE_HOME", config_.filePath(QStringLiteral("state")));
     env_.insert("XDG_RUNTIME_DIR", runtime_.path());
     windowManager_ = std::make_unique<WindowManager>(env_);
 }
@@ -92,6 +93,10 @@ xcb_window_t XDesktop::shownWindow() const {
 
 QString XDesktop::settingsFile() const {
     return config_.filePath(QStringLiteral("Brovane/Zentavo.conf"));
+}
+
+QString XDesktop::stateFile() const {
+    return config_.filePath(QStringLiteral("state/Brovane/Zentavo.state"));
 }
 
 QString XDesktop::lockFile() const {

@@ -30,7 +30,7 @@ class WindowManager {
 };
 
 // A desktop of a test's own: an X server (Xvfb) with the openbox window manager on it, and
-// settings and runtime folders for the calculators that the test starts there.
+// settings, state and runtime folders for the calculators that the test starts there.
 class XDesktop {
   public:
     XDesktop();
@@ -53,8 +53,9 @@ class XDesktop {
     // none within 10 s.
     xcb_window_t shownWindow() const;
 
-    // The calculators' settings file and lock file.
+    // The calculators' settings file, session file and lock file.
     QString settingsFile() const;
+    QString stateFile() const;
     QString lockFile() const;
 
     // The X server ends, as when it crashes or is killed.

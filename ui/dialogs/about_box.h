@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fixed_dialog.h"
-#include "settings_store.h"
+#include "store.h"
 
 namespace zentavo::ui {
 
@@ -12,8 +12,7 @@ class AboutBox : public FixedDialog {
 
   public:
     // Loads the box, but does not show it; its stacking follows the preferences in `store`.
-    explicit AboutBox(QWidget* parent = nullptr,
-                      const settings::Store& store = settings::TheUserStore());
+    AboutBox(QWidget* parent, const settings::Store& store);
 
   private:
     void load(const settings::Store& store);
@@ -22,6 +21,6 @@ class AboutBox : public FixedDialog {
 
 // Opens a new About box, modal over the calculator, and destroys it once it is closed. The
 // calculator closes it when it closes itself.
-void ShowAboutBox(QWidget& calculator, const settings::Store& store = settings::TheUserStore());
+void ShowAboutBox(QWidget& calculator, const settings::Store& store);
 
 }  // namespace zentavo::ui

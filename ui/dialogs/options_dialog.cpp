@@ -111,10 +111,13 @@ void OptionsDialog::centreOver(const QWidget& calculator) {
 void OptionsDialog::storeChoices() {
     const bool clock = clockBox_->isChecked();
     const bool onTop = onTopBox_->isChecked();
-    settings::StoreOptionChoices(
+    const settings::WriteResult stored = settings::StoreOptionChoices(
         store_, {clock, abilities_.keepsOnTop() ? std::optional(onTop) : std::nullopt,
                  abilities_.placesWindows() ? std::optional(startPositionButtons_[0]->isChecked())
                                             : std::nullopt});
+    if (stored.problem) {
+        emit choicesNotStored(*stored.problem);
+    }
     emit choicesAccepted(clock, onTop);
     accept();
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include "fixed_dialog.h"
 #include "platform_abilities.h"
-#include "settings_store.h"
+#include "store.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -23,8 +23,8 @@ class OptionsDialog : public FixedDialog {
     // Loads the dialog centred over the calculator, its parent, but does not show it. The
     // controls of what the platform cannot do are disabled, their reason in their tooltips,
     // and OK leaves their stored values as they are.
-    explicit OptionsDialog(QWidget& calculator, settings::Store& store = settings::TheUserStore(),
-                           PlatformAbilities abilities = RunningPlatformAbilities());
+    OptionsDialog(QWidget& calculator, settings::Store& store,
+                  PlatformAbilities abilities = RunningPlatformAbilities());
 
   signals:
     // Set Now was pressed: the calculator's present position is to be stored at once, and
@@ -34,6 +34,9 @@ class OptionsDialog : public FixedDialog {
     // OK was pressed: the three states have been stored, and the clock line and the
     // calculator's stacking are to follow the two carried here. The dialog closes next.
     void choicesAccepted(bool showClock, bool onTop);
+
+    // OK could not store the states, for this reason; they hold for this run all the same.
+    void choicesNotStored(const zentavo::settings::StoreProblem& problem);
 
   private:
     void load(const QWidget& calculator);
