@@ -21,9 +21,12 @@ std::vector<Command> ScriptCommands(const std::string& script) {
         }
         if (const auto* command = std::get_if<Command>(&*press)) {
             commands.push_back(*command);
-        } else if (const auto typed =
-                       catalogue::KeyOfCharacter(std::get<keys::TypedCharacter>(*press).code)) {
-            commands.push_back(*typed);
+        } else if (const auto* typed = std::get_if<keys::TypedCharacter>(&*press)) {
+            if (const auto key = catalogue::KeyOfCharacter(typed->code)) {
+                commands.push_back(*key);
+            }
+        } else {
+            ADD_FAILURE() << token << " is a paste, no command";
         }
     }
     return commands;

@@ -15,7 +15,7 @@ const std::string kHeader = "zentavo-session 1\n";
 
 TEST(SessionText, ReadsBackExactlyWhatIsWritten) {
     const Session session{
-        "1.5E-3", 2, {1.0 / 3, -0.0, 4.9e-324, std::numeric_limits<double>::max()}};
+        "1.5E-3", 2, {1.0 / 3, -0.0, 4.9e-324, std::numeric_limits<double>::max()}, {}};
     const std::string text = SessionText(session);
     const auto back = ReadSession(text);
     ASSERT_TRUE(back);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 // What the start cleared comes back with the first Undo, and goes again with Redo.
 TEST_F(EngineTest, ClosedSessionComesBackWithTheFirstUndo) {
     Load();
-    const Session closed{"12", 2, {3, 1.0 / 3, 7}};
+    const Session closed{"12", 2, {3, 1.0 / 3, 7}, {}};
     ASSERT_TRUE(engine.offerClosedSession(closed));
     const EngineState atStart = Capture(engine);
     Press("UNDO");
@@ -83,7 +83,7 @@ TEST_F(EngineTest, ClosedSessionComesBackWithTheFirstUndo) {
 TEST_F(EngineTest, ClosedSessionLiesBeneathTheKeysOfThisRun) {
     Load();
     Press("5 ENTER");
-    ASSERT_TRUE(engine.offerClosedSession({"", 1, {9, 0}}));
+    ASSERT_TRUE(engine.offerClosedSession({"", 1, {9, 0}, {}}));
     Press("UNDO UNDO");
     EXPECT_EQ(Levels(engine), "||||||");
     Press("UNDO");
@@ -103,7 +103,7 @@ class NextUndoBringsBackTheSession : public EngineTest,
 
 TEST_P(NextUndoBringsBackTheSession, AsItsStepLies) {
     Load();
-    ASSERT_TRUE(engine.offerClosedSession({"4", 1, {9, 0}}));
+    ASSERT_TRUE(engine.offerClosedSession({"4", 1, {9, 0}, {}}));
     Press(GetParam().keys);
     EXPECT_EQ(engine.undoBringsBackClosedSession(), GetParam().bringsBack);
 }
@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineTest, OnlyASoundSessionHoldingSomethingIsTaken) {
     Load();
     EXPECT_FALSE(engine.offerClosedSession({}));
-    EXPECT_FALSE(engine.offerClosedSession({"", 0, {0}}));
-    EXPECT_FALSE(engine.offerClosedSession({"", 3, {1, 2}}));
-    EXPECT_FALSE(engine.offerClosedSession({"x", 0, {}}));
+    EXPECT_FALSE(engine.offerClosedSession({"", 0, {0}, {}}));
+    EXPECT_FALSE(engine.offerClosedSession({"", 3, {1, 2}, {}}));
+    EXPECT_FALSE(engine.offerClosedSession({"x", 0, {}, {}}));
     Press("UNDO");
     EXPECT_EQ(engine.stackCount(), 0);
 }
