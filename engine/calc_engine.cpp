@@ -27,13 +27,17 @@ void CalcEngine::keepStep(StepSource source, Command command, Modes before) {
         return;
     }
     const std::size_t doneBefore = journal_.stepsDone();
-    const std::optional<double> level1 =
-        stack_.holds(1) ? std::optional(stack_.value(1)) : std::nullopt;
-    journal_.record(entryBeforeKey_, before, after, stack_, {source, command, level1});
-    const bool oldestWent = journal_.stepsDone() != doneBefore + 1;  // for lack of room
-    // The closed calculator's step is the oldest. It goes with the steps taken back when none
-    // is left before it: brought back, its tape then stands for good, before the new step's.
-    // It goes first when steps go for lack of room, and its tape, older still, with it.
+    journal_.record(entryBeforeKey_, before, after, stack_, {source, command, stack_.top()});
+    if (closedSessionKept_ || closedTapeStands_) {
+        keepClosedSession(doneBefore);
+    }
+}
+
+// The closed calculator's step is the oldest. It goes with the steps taken back when none is
+// left before it: brought back, its tape then stands for good, before the new step's. It goes
+// first when steps go for lack of room, and its tape, older still, with it.
+void CalcEngine::keepClosedSession(std::size_t doneBefore) {
+    const bool oldestWent = journal_.stepsDone() != doneBefore + 1;
     closedTapeStands_ = closedTapeStands_ || (closedSessionKept_ && doneBefore == 0);
     closedSessionKept_ = closedSessionKept_ && doneBefore > 0 && !oldestWent;
     if (oldestWent) {

@@ -99,6 +99,7 @@ class CalcEngine {
     template <typename Change>
     void asOneStep(StepSource source, Command command, Change change);
     void keepStep(StepSource source, Command command, Modes before);
+    void keepClosedSession(std::size_t doneBefore);
     void dispatch(Command command);
     void takeBack();
     void makeAgain();
@@ -154,7 +155,7 @@ class CalcEngine {
     Journal journal_;
     bool closedSessionKept_ = false;  // its step is still the journal's oldest
     // The closed calculator's tape: shown while its step is taken back, and for good once a
-    // new step has dropped that step.
+    // new step has dropped that step; empty unless one of the two.
     std::vector<TapeText> closedTape_;
     bool closedTapeStands_ = false;
     std::string entryBeforeKey_;  // kept between keys so that it keeps its memory

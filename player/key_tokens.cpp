@@ -219,7 +219,7 @@ std::string TokenSummary() {
 
 std::optional<Press> ParseToken(std::string_view token) {
     if (const auto pasted = PastedText(token)) {
-        return Pasted{std::string(*pasted)};
+        return Pasted{*pasted};
     }
     if (token.empty() || token.size() > kLongestName) {
         return std::nullopt;
@@ -257,7 +257,7 @@ void Play(CalcEngine& engine, const Press& press, MessageSink& refusals) {
             engine.run(*key);
         }
     } else {
-        const std::string& text = std::get<Pasted>(press).text;
+        const std::string_view text = std::get<Pasted>(press).text;
         const PastedNumber number = ReadPastedNumber(text, NumberConventions{});
         if (const auto* entry = std::get_if<std::string>(&number)) {
             engine.loadEntry(*entry);
@@ -295,7 +295,7 @@ Press PlayedKey::press(std::string_view pasted) const {
         return TypedCharacter{index_};
     }
     if (op_ == kPasted) {
-        return Pasted{std::string(pasted)};
+        return Pasted{pasted};
     }
     return Command{static_cast<Op>(op_), index_};
 }

@@ -25,9 +25,10 @@ struct TypedCharacter {
     bool operator==(const TypedCharacter&) const = default;
 };
 
-// A text pasted into the calculator, as Ctrl+V pastes the clipboard's.
+// A text pasted into the calculator, as Ctrl+V pastes the clipboard's: a view of the
+// token's text, which must outlive it.
 struct Pasted {
-    std::string text;
+    std::string_view text;
     bool operator==(const Pasted&) const = default;
 };
 

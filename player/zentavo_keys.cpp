@@ -193,7 +193,7 @@ class Script {
         }
         keys.push_back(PlayedKey::Of(token, *press));
         if (const auto* pasted = std::get_if<zentavo::keys::Pasted>(&*press)) {
-            pastes.push_back(pasted->text);
+            pastes.emplace_back(pasted->text);
         }
         return true;
     }

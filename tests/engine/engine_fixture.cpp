@@ -71,10 +71,19 @@ std::string Levels(const CalcEngine& engine) {
     return joined;
 }
 
-void EngineTest::Press(const std::string& script) {
-    for (const Command command : ScriptCommands(script)) {
-        engine.run(command);
+void PlayScript(CalcEngine& engine, const std::string& script, MessageSink& messages) {
+    std::istringstream tokens(script);
+    for (std::string token; tokens >> token;) {
+        const auto press = keys::ParseToken(token);
+        EXPECT_TRUE(press) << "no key named " << token;
+        if (press) {
+            keys::Play(engine, *press, messages);
+        }
     }
+}
+
+void EngineTest::Press(const std::string& script) {
+    PlayScript(engine, script, messages);
 }
 
 void EngineTest::Load() {
