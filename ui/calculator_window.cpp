@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "calc_menus.h"
@@ -22,6 +23,8 @@
 #include "session_file.h"
 #include "set_top_most.h"
 #include "store_leftovers.h"
+#include "tape_text.h"
+#include "tape_window.h"
 #include "typed_keys.h"
 #include "window_actions.h"
 #include "window_geometry.h"
@@ -129,8 +132,9 @@ void CalculatorWindow::saveWhatACloseSaves() const {
 // Kept only when there is something to bring back: closing an empty calculator leaves the
 // last one kept, which a later start can still bring back.
 void CalculatorWindow::keepSession() const {
-    const Session session = engine_.session();
+    Session session = engine_.session();
     if (session.count > 0 || !session.entry.empty()) {
+        session.tape = catalogue::StandingLines(engine_.tape());
         KeepSession(session);
     }
 }
@@ -207,12 +211,16 @@ void CalculatorWindow::act(WindowAction action) {
             return;
         case WindowAction::CopyResult:
             return copyResult();
+        case WindowAction::CopyKeys:
+            return copyKeys();
         case WindowAction::Paste:
             return paste(QClipboard::Clipboard);
         case WindowAction::Functions:
             return openPalette();
-        case WindowAction::CloseFunctions:
-            return closePalette();
+        case WindowAction::Tape:
+            return openTape();
+        case WindowAction::CloseTool:
+            return closeTool();
         case WindowAction::Menu:
             return popUpAtFocus(windowMenu());
     }
@@ -227,7 +235,9 @@ void CalculatorWindow::run(Command command) {
     engine_.run(command);
     messages_.showPending();
     refresh();
-    screenReader_.announce(ScreenReader::levelText(engine_.display().stack(1)));
+    // With the tape open, a key that completes a line of it is read as that line.
+    const std::optional<QString> line = tape_ != nullptr ? tape_->lineCompleted() : std::nullopt;
+    screenReader_.announce(line.value_or(ScreenReader::levelText(engine_.display().stack(1))));
 }
 
 // A character that presses no key does nothing, but level 1 is said again.
@@ -242,6 +252,7 @@ void CalculatorWindow::refresh() {
     display_.show(engine_.display());
     keys_->showFaces(catalogue::StateOf(engine_));
     showSessionHint();
+    showTape();
 }
 
 // While the next Undo brings back the calculator as it was closed, the entry line says so.

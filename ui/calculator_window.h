@@ -24,6 +24,8 @@ class FrameMemory;
 class FunctionsPalette;
 class HelpViewer;
 class InputRouter;
+class TapeWindow;
+class ToolWindow;
 class WindowActions;
 
 // The calculator window. It owns the engine, runs a key's engine operation for every
@@ -82,12 +84,17 @@ class CalculatorWindow : public QWidget {
     void showWhatTheMenuCanDo();
     bool canDo(const catalogue::KeyAction& action) const;
     void copyEntryLine();
+    QString copiedText() const;
     void copyResult();
+    void copyKeys();
     void paste(QClipboard::Mode mode);
     void pasteText(const QString& pasted);
     void showHelp();
     void openPalette();
-    void closePalette();
+    void openTape();
+    void showTape();
+    void watchTool(ToolWindow& tool);
+    void closeTool();
     void bringModalForward();
     void watchInput();
     void applyTabOrder();
@@ -112,7 +119,8 @@ class CalculatorWindow : public QWidget {
     QMenu* windowMenu_ = nullptr;
     QTimer* clockTimer_;
     QPointer<HelpViewer> help_;
-    FunctionsPalette* palette_ = nullptr;  // built when first opened
+    FunctionsPalette* palette_ = nullptr;  // built when first opened, as is the tape
+    TapeWindow* tape_ = nullptr;
     bool sessionOffered_ = false;
 };
 

@@ -1,5 +1,5 @@
-// The calculator window's clipboard: the edit menu's Copy, Ctrl+C, and pastes of one number
-// into the entry line.
+// The calculator window's clipboard: the edit menu's Copy, Ctrl+C (of the tape's lines too),
+// and pastes of one number into the entry line.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
@@ -9,6 +9,7 @@
 #include "calculator_window.h"
 #include "clipboard_numbers.h"
 #include "clipboard_request.h"
+#include "tape_window.h"
 
 namespace zentavo::ui {
 
@@ -30,10 +31,17 @@ void CalculatorWindow::copyEntryLine() {
     clipboard->setText(QString::fromStdString(entry));
 }
 
+// The values of the tape's lines selected, where the tape has the keyboard; else what the
+// user sees as the result.
+QString CalculatorWindow::copiedText() const {
+    const QString values = tape_ != nullptr ? tape_->selectedValues() : QString();
+    return values.isEmpty() ? ResultText(display_, engine_.display()) : values;
+}
+
 // Unlike the edit menu's Copy, which copies the entry line even when it is empty, this
 // copies what the user sees as the result and leaves the clipboard alone when there is none.
 void CalculatorWindow::copyResult() {
-    const QString text = ResultText(display_, engine_.display());
+    const QString text = copiedText();
     if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
     }
