@@ -12,7 +12,9 @@
 
 namespace zentavo::ui {
 
-// Keys typed in the list go to the calculator, as they do on its keys.
+// Keys typed in the list go to the calculator, as they do on its keys. The list takes the
+// keyboard as the tape opens, inside the calculator's window as in a window of its own, so
+// that its lines can be chosen and copied; Escape gives the keyboard back.
 void CalculatorWindow::openTape() {
     if (tape_ == nullptr) {
         tape_ = new TapeWindow(*this, abilities_);
@@ -20,6 +22,7 @@ void CalculatorWindow::openTape() {
         input_->watch(tape_->list(), TypingRule::PassAll);
     }
     tape_->open();
+    tape_->list().setFocus(Qt::ShortcutFocusReason);
     showTape();
     (*actions_)[WindowAction::CloseTool].setEnabled(true);
 }

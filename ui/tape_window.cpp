@@ -115,8 +115,11 @@ void TapeWindow::showTape(const CalcEngine& engine) {
         lineCompleted_ = QStringLiteral("%1, %2").arg(
             last.text(kKeys), ScreenReader::levelText(last.text(kLevel1).toStdString()));
     }
+    // The newest line in view, and where the arrow keys start from.
     if (list_->topLevelItemCount() > 0) {
-        list_->scrollToItem(list_->topLevelItem(list_->topLevelItemCount() - 1));
+        QTreeWidgetItem* newest = list_->topLevelItem(list_->topLevelItemCount() - 1);
+        list_->setCurrentItem(newest, 0, QItemSelectionModel::NoUpdate);
+        list_->scrollToItem(newest);
     }
 }
 
