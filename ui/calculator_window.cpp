@@ -236,7 +236,8 @@ void CalculatorWindow::run(Command command) {
     messages_.showPending();
     refresh();
     // With the tape open, a key that completes a line of it is read as that line.
-    const std::optional<QString> line = tape_ != nullptr ? tape_->lineCompleted() : std::nullopt;
+    const std::optional<QString> line =
+        tape_ != nullptr && !tape_->isHidden() ? tape_->lineCompleted() : std::nullopt;
     screenReader_.announce(line.value_or(ScreenReader::levelText(engine_.display().stack(1))));
 }
 

@@ -291,6 +291,10 @@ void TapeWindowTest::aNewLineIsReadOut() {
     }
     QCOMPARE(heard,
              (QStringList{"Stack empty", "2 ENTER, 2", "2", "3 +, 5", "5", "← CLR, Stack empty"}));
+    // Closed, the tape says nothing.
+    Find<QWidget>(window, "frmTape").close();
+    Click(window, {"cmdKeyDigit(4)", "cmdKeyEnter"});
+    QCOMPARE(announcement->text(QAccessible::Name), "4");
 }
 
 // Closed with something in it, the calculator keeps its tape: the next start's first Ctrl+Z
