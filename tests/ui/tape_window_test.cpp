@@ -37,21 +37,18 @@ void PressKeys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 QWidget& OpenTape(QWidget& calculator) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
-    QWidget* tape = Tape(calculator);
-    if (tape == nullptr || !QTest::qWaitForWindowExposed(tape)) {
-        qFatal("Ctrl+T opened no tape");
-    }
-    return *tape;
+    return OpenTool(calculator, Qt::Key_T, QStringLiteral("frmTape"));
 }
 
 QWidget& OpenPalette(QWidget& calculator) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
-    QWidget* palette = calculator.findChild<QWidget*>(QStringLiteral("frmFunc"));
-    if (palette == nullptr || !QTest::qWaitForWindowExposed(palette)) {
-        qFatal("Ctrl+F opened no palette");
-    }
-    return *palette;
+    return OpenTool(calculator, Qt::Key_F, QStringLiteral("frmFunc"));
+}
+
+// Opens the tape, then gives the keyboard back to the calculator.
+bool OpenTapeAndGoBack(QWidget& calculator) {
+    OpenTape(calculator);
+    calculator.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &calculator; });
 }
 
 // The rows as "keys|level 1", a "~" before one in grey.
@@ -125,9 +122,7 @@ void TapeWindowTest::ctrlTOpensARowPerStep() {
 void TapeWindowTest::rowsFollowUndoAndRedo() {
     CalculatorWindow window;
     QVERIFY(ShowActive(window));
-    OpenTape(window);
-    window.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(OpenTapeAndGoBack(window));
     Type("2\r3*");
     PressKeys(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Rows(window), (QStringList{"2 ENTER|2", "3|", "~×|6"}));
@@ -278,9 +273,7 @@ void TapeWindowTest::followsAlwaysOnTopAndClosesWithTheCalculator() {
 void TapeWindowTest::aNewLineIsReadOut() {
     CalculatorWindow window;
     QVERIFY(ShowActive(window));
-    OpenTape(window);
-    window.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(OpenTapeAndGoBack(window));
     QAccessibleInterface* announcement =
         QAccessible::queryAccessibleInterface(&Find<QWidget>(window, "announcement"));
     QStringList heard;
@@ -308,11 +301,9 @@ void TapeWindowTest::comesBackWithTheClosedCalculator() {
     }
     CalculatorWindow window;
     QVERIFY(ShowActive(window));
-    OpenTape(window);
+    QVERIFY(OpenTapeAndGoBack(window));
     QCOMPARE(Rows(window), QStringList());
     QTRY_VERIFY(window.engine().undoBringsBackClosedSession());
-    window.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
     PressKeys(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Rows(window), (QStringList{"12 ENTER|12", "3 +|15", "4|"}));
     QCOMPARE(Entry(window), "4");
