@@ -289,6 +289,7 @@ void CalculatorWindow::watchInput() {
     }
     for (const DisplayLineSpec& spec : DisplayLines()) {
         input_->watch(display_.line(spec), spec.typing, spec.editMenu);
+        actions_->keepFrom(display_.line(spec));
     }
     connect(input_, &InputRouter::typed, this, &CalculatorWindow::type);
     connect(input_, &InputRouter::editMenuRequested, this, &CalculatorWindow::popUpEditMenu);
@@ -302,13 +303,12 @@ void CalculatorWindow::watchInput() {
 
 // The first control of the tab order has the focus when the window opens.
 void CalculatorWindow::applyTabOrder() {
+    const Overloaded controlOf{
+        [this](const catalogue::KeyRow* key) -> QWidget* { return &keys_->buttonOf(key->action); },
+        [this](const DisplayLineSpec* line) -> QWidget* { return &display_.line(*line); }};
     QWidget* previous = nullptr;
-    for (const std::string_view name : TabOrder()) {
-        auto* control = findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())),
-                                            Qt::FindDirectChildrenOnly);
-        if (control == nullptr || control->focusPolicy() == Qt::NoFocus) {
-            continue;
-        }
+    for (const TabStop& stop : TabOrder()) {
+        QWidget* control = std::visit(controlOf, stop);
         if (previous != nullptr) {
             setTabOrder(previous, control);
         } else {

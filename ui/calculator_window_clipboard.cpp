@@ -38,8 +38,9 @@ QString CalculatorWindow::copiedText() const {
     return values.isEmpty() ? ResultText(display_, engine_.display()) : values;
 }
 
-// Unlike the edit menu's Copy, which copies the entry line even when it is empty, this
-// copies what the user sees as the result and leaves the clipboard alone when there is none.
+// Ctrl+C and the window menu's Copy: what the user sees as the result (or the tape's values),
+// where the edit menu's Copy takes the entry line alone. As that one does, it leaves the
+// clipboard alone when it has nothing to copy.
 void CalculatorWindow::copyResult() {
     const QString text = copiedText();
     if (!text.isEmpty()) {

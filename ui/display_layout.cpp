@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "display_model.h"
 
@@ -103,35 +104,56 @@ constexpr std::array kFrameLines{
     FrameLineSpec{"Line8", {75, 5640}, {3780, 5640}, LineColour::PlatformDefault},
 };
 
-constexpr auto kTabOrder = std::to_array<std::string_view>({
+// The design's tab order, without the level labels, which take no focus.
+constexpr auto kTabOrderNames = std::to_array<std::string_view>({
     "cmdKeyEnter",      "txtStack(0)",      "txtTop(1)",        "txtTop(0)",
     "txtStack(7)",      "txtStack(6)",      "txtStack(5)",      "txtStack(4)",
-    "txtStack(2)",      "txtStack(1)",      "txtStack(3)",      "Label1(5)",
-    "Label1(4)",        "Label1(3)",        "Label1(2)",        "Label1(1)",
-    "Label1(0)",        "cmdFunction(2)",   "cmdKeyDigit(0)",   "cmdKeyDigit(1)",
-    "cmdKeyDigit(2)",   "cmdKeyDigit(3)",   "cmdKeyDigit(4)",   "cmdKeyDigit(5)",
-    "cmdKeyDigit(6)",   "cmdKeyDigit(7)",   "cmdKeyDigit(8)",   "cmdKeyDigit(9)",
-    "cmdKeyDecimal",    "cmdKeyPi",         "cmdArithmetic(0)", "cmdArithmetic(1)",
-    "cmdArithmetic(2)", "cmdArithmetic(3)", "cmdFunction(0)",   "cmdFunction(1)",
-    "cmdFunction(3)",   "cmdFunction(4)",   "cmdFunction(5)",   "cmdKeyMinus",
-    "cmdKeySciNt(13)",  "cmdKeySwap",       "cmdKeyDrop",       "cmdShift(1)",
-    "cmdShift(2)",      "cmdExit",          "cmdFunc(0)",       "cmdFunc(1)",
-    "cmdFunc(2)",       "cmdFunc(3)",       "cmdFunc(4)",       "Label1(6)",
-    "txtStack(8)",
+    "txtStack(2)",      "txtStack(1)",      "txtStack(3)",      "cmdFunction(2)",
+    "cmdKeyDigit(0)",   "cmdKeyDigit(1)",   "cmdKeyDigit(2)",   "cmdKeyDigit(3)",
+    "cmdKeyDigit(4)",   "cmdKeyDigit(5)",   "cmdKeyDigit(6)",   "cmdKeyDigit(7)",
+    "cmdKeyDigit(8)",   "cmdKeyDigit(9)",   "cmdKeyDecimal",    "cmdKeyPi",
+    "cmdArithmetic(0)", "cmdArithmetic(1)", "cmdArithmetic(2)", "cmdArithmetic(3)",
+    "cmdFunction(0)",   "cmdFunction(1)",   "cmdFunction(3)",   "cmdFunction(4)",
+    "cmdFunction(5)",   "cmdKeyMinus",      "cmdKeySciNt(13)",  "cmdKeySwap",
+    "cmdKeyDrop",       "cmdShift(1)",      "cmdShift(2)",      "cmdExit",
+    "cmdFunc(0)",       "cmdFunc(1)",       "cmdFunc(2)",       "cmdFunc(3)",
+    "cmdFunc(4)",       "txtStack(8)",
 });
 
-// A name in the tab order that names no control would be passed over without a word.
-constexpr bool NamesAControl(std::string_view name) {
-    const auto named = [&](const auto& spec) { return spec.name == name; };
-    return std::any_of(catalogue::kKeys.begin(), catalogue::kKeys.end(),
-                       [&](const catalogue::KeyRow& key) {
-                           return catalogue::OnCalculatorPad(key) && key.objectName == name;
-                       }) ||
-           std::any_of(kLines.begin(), kLines.end(), named) ||
-           std::any_of(kLabels.begin(), kLabels.end(), named);
+// The row of the key or the line that bears the name. A name of neither is no constant, and
+// the tab order below does not compile.
+constexpr TabStop StopNamed(std::string_view name) {
+    for (const catalogue::KeyRow& key : catalogue::kKeys) {
+        if (catalogue::OnCalculatorPad(key) && key.objectName == name) {
+            return &key;
+        }
+    }
+    for (const DisplayLineSpec& line : kLines) {
+        if (line.name == name) {
+            return &line;
+        }
+    }
+    throw std::invalid_argument("the tab order names no key of the pad and no display line");
 }
-static_assert(std::all_of(kTabOrder.begin(), kTabOrder.end(), NamesAControl),
-              "every name in the tab order names a key, a display line or a level label");
+
+constexpr auto kTabOrder = [] {
+    std::array<TabStop, kTabOrderNames.size()> stops{};
+    std::transform(kTabOrderNames.begin(), kTabOrderNames.end(), stops.begin(), StopNamed);
+    return stops;
+}();
+
+// A control left out would take the focus wherever its making put it in the chain.
+constexpr bool EveryControlOnce() {
+    const auto padKeys =
+        std::count_if(catalogue::kKeys.begin(), catalogue::kKeys.end(), catalogue::OnCalculatorPad);
+    for (auto stop = kTabOrder.begin(); stop != kTabOrder.end(); ++stop) {
+        if (std::find(kTabOrder.begin(), stop, *stop) != stop) {
+            return false;
+        }
+    }
+    return kTabOrder.size() == static_cast<std::size_t>(padKeys) + kLines.size();
+}
+static_assert(EveryControlOnce(), "the tab order holds every key of the pad and every line once");
 
 }  // namespace
 
@@ -144,7 +166,7 @@ std::span<const LevelLabelSpec> LevelLabels() {
 std::span<const FrameLineSpec> FrameLines() {
     return kFrameLines;
 }
-std::span<const std::string_view> TabOrder() {
+std::span<const TabStop> TabOrder() {
     return kTabOrder;
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "key_layout.h"
 #include "twips.h"
@@ -52,9 +53,12 @@ std::span<const DisplayLineSpec> DisplayLines();
 std::span<const LevelLabelSpec> LevelLabels();
 std::span<const FrameLineSpec> FrameLines();
 
-// The names of the controls in the order the keyboard focus moves through them: each is a
-// key of the pad, a display line or a level label.
-std::span<const std::string_view> TabOrder();
+// A control that takes the focus: a key of the pad or a display line, by its row.
+using TabStop = std::variant<const catalogue::KeyRow*, const DisplayLineSpec*>;
+
+// Every key of the pad and every display line, in the order the keyboard focus moves through
+// them.
+std::span<const TabStop> TabOrder();
 
 QString ControlName(const DisplayLineSpec& line);
 QString ControlName(const LevelLabelSpec& label);

@@ -1,13 +1,10 @@
 #include "input_router.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWidget>
-#include <algorithm>
 #include <optional>
 
 namespace zentavo::ui {
@@ -52,17 +49,6 @@ std::optional<int> TypedCode(const QKeyEvent& key) {
     return text.front().unicode();
 }
 
-// Whether the key combination is a shortcut of an action of the control's window. The keypad
-// makes no difference: Insert on the keypad is Insert.
-bool IsWindowShortcut(const QWidget& control, const QKeyEvent& key) {
-    const QKeySequence pressed(
-        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    const QList<QAction*> actions = control.window()->actions();
-    return std::any_of(actions.cbegin(), actions.cend(), [&](const QAction* action) {
-        return action->isEnabled() && action->shortcuts().contains(pressed);
-    });
-}
-
 }  // namespace
 
 void InputRouter::watch(QWidget& control, TypingRule typing, bool editMenu) {
@@ -75,16 +61,9 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     if (rule == rules_.cend()) {
         return false;
     }
-    auto& control = static_cast<QWidget&>(*watched);
-    // A line takes some combinations for itself (Ctrl+C would copy its own selection alone):
-    // the window's shortcuts stay the window's.
-    if (event->type() == QEvent::ShortcutOverride &&
-        IsWindowShortcut(control, static_cast<const QKeyEvent&>(*event))) {
-        event->ignore();
-        return true;
-    }
     if (event->type() == QEvent::KeyPress) {
-        return routeKey(control, *rule, static_cast<const QKeyEvent&>(*event));
+        return routeKey(static_cast<QWidget&>(*watched), *rule,
+                        static_cast<const QKeyEvent&>(*event));
     }
     if (event->type() == QEvent::MouseButtonPress && rule->editMenu) {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);

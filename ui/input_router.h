@@ -13,8 +13,7 @@ namespace zentavo::ui {
 
 // Hands typed characters from the focused control to the keyboard map by the control's
 // typing rule, and reports right- and middle-button presses on the lines that have the edit
-// menu. The window itself never sees a typed character; its shortcuts are its actions', which
-// a line does not take for itself.
+// menu. The window itself never sees a typed character; its shortcuts are its actions'.
 class InputRouter : public QObject {
     Q_OBJECT
 

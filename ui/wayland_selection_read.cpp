@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QMetaObject>
 #include <cerrno>
 #include <utility>
 
@@ -11,7 +10,7 @@ namespace zentavo::ui {
 WaylandSelectionRead::WaylandSelectionRead(int pipe, int maxBytes,
                                            std::chrono::milliseconds patience, QObject& context,
                                            std::function<void(QString)> done)
-    : pipe_(pipe), maxBytes_(maxBytes), context_(context), done_(std::move(done)) {
+    : pipe_(pipe), maxBytes_(maxBytes), answer_(context, std::move(done)) {
     if (pipe_ < 0) {
         finish({});
         return;
@@ -19,9 +18,7 @@ WaylandSelectionRead::WaylandSelectionRead(int pipe, int maxBytes,
     bytes_.reserve(maxBytes_);
     readable_ = std::make_unique<QSocketNotifier>(pipe_, QSocketNotifier::Read);
     QObject::connect(readable_.get(), &QSocketNotifier::activated, [this] { readSome(); });
-    deadline_.setSingleShot(true);
-    QObject::connect(&deadline_, &QTimer::timeout, [this] { finish({}); });
-    deadline_.start(patience);
+    answer_.waitAtMost(patience, [this] { finish({}); });
 }
 
 WaylandSelectionRead::~WaylandSelectionRead() {
@@ -45,19 +42,13 @@ void WaylandSelectionRead::readSome() {
 }
 
 void WaylandSelectionRead::finish(const QString& text) {
-    if (finished_) {
-        return;
+    if (answer_.give(text)) {
+        letGo();
     }
-    finished_ = true;
-    letGo();
-    // Never from inside the notifier's signal: what the text sets off may open a modal box.
-    // The context, not this read, receives the call, so that it may end the read.
-    QMetaObject::invokeMethod(
-        &context_, [done = done_, text] { done(text); }, Qt::QueuedConnection);
 }
 
 void WaylandSelectionRead::letGo() {
-    deadline_.stop();
+    answer_.stopWaiting();
     if (readable_) {
         readable_->setEnabled(false);
     }

@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QString>
-#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
+
+#include "selection_answer.h"
 
 class QObject;
 
@@ -35,11 +36,8 @@ class WaylandSelectionRead {
     int pipe_;
     int maxBytes_;
     QByteArray bytes_;
-    bool finished_ = false;
     std::unique_ptr<QSocketNotifier> readable_;
-    QTimer deadline_;
-    QObject& context_;
-    std::function<void(QString)> done_;
+    SelectionAnswer answer_;
 };
 
 }  // namespace zentavo::ui

@@ -1,6 +1,7 @@
 #include "window_actions.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -68,6 +69,28 @@ void WindowActions::cover(QWidget& other) const {
     for (QAction* action : actions_) {
         other.addAction(action);
     }
+}
+
+void WindowActions::keepFrom(QWidget& control) {
+    control.installEventFilter(this);
+}
+
+// A control takes a combination for itself by accepting its ShortcutOverride. The keypad makes
+// no difference: Insert on the keypad is Insert.
+bool WindowActions::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    const bool ours = std::any_of(actions_.cbegin(), actions_.cend(), [&](const QAction* action) {
+        return action->isEnabled() && action->shortcuts().contains(pressed);
+    });
+    if (ours) {
+        event->ignore();
+    }
+    return ours;
 }
 
 QAction& WindowActions::operator[](const ActionSpec& spec) const {

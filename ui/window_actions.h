@@ -50,11 +50,18 @@ class WindowActions : public QObject {
     // The shortcuts work in `other` too, while it is the active window.
     void cover(QWidget& other) const;
 
+    // The shortcuts stay the window's while `control` has the focus, also those the control
+    // would take for itself (a line takes Ctrl+C to copy its own selection alone).
+    void keepFrom(QWidget& control);
+
     // The action of that table row.
     QAction& operator[](const ActionSpec& spec) const;
     QAction& operator[](const catalogue::KeyAction& action) const {
         return (*this)[ActionOf(action)];
     }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     std::vector<QAction*> actions_;  // one for each table row, in the table's order

@@ -1,7 +1,6 @@
 #include "x11_selection_read.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -40,7 +39,7 @@ xcb_window_t Root(xcb_connection_t* x) {
 X11SelectionRead::X11SelectionRead(xcb_connection_t* x, QClipboard::Mode mode, int maxBytes,
                                    std::chrono::milliseconds patience, QObject& context,
                                    std::function<void(QString)> done)
-    : x_(x), maxBytes_(maxBytes), context_(context), done_(std::move(done)) {
+    : x_(x), maxBytes_(maxBytes), answer_(context, std::move(done)) {
     const auto [clipboard, utf8, incremental, property] =
         Atoms<4>(x_, {"CLIPBOARD", "UTF8_STRING", "INCR", "ZENTAVO_PASTE"});
     selection_ = mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : clipboard;
@@ -55,9 +54,7 @@ X11SelectionRead::X11SelectionRead(xcb_connection_t* x, QClipboard::Mode mode, i
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
     QCoreApplication::instance()->installNativeEventFilter(this);
-    deadline_.setSingleShot(true);
-    QObject::connect(&deadline_, &QTimer::timeout, [this] { finish({}); });
-    deadline_.start(patience);
+    answer_.waitAtMost(patience, [this] { finish({}); });
     ask(utf8_);
 }
 
@@ -71,7 +68,7 @@ void X11SelectionRead::ask(xcb_atom_t target) {
 }
 
 bool X11SelectionRead::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (finished_ || eventType != "xcb_generic_event_t") {
+    if (answer_.given() || eventType != "xcb_generic_event_t") {
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -134,20 +131,14 @@ void X11SelectionRead::readPiece() {
 }
 
 void X11SelectionRead::finish(const QString& text) {
-    if (finished_) {
-        return;
+    if (answer_.give(text)) {
+        letGo();
     }
-    finished_ = true;
-    letGo();
-    // Never from inside the event filter: what the text sets off may open a modal box. The
-    // context, not this read, receives the call, so that it may end the read.
-    QMetaObject::invokeMethod(
-        &context_, [done = done_, text] { done(text); }, Qt::QueuedConnection);
 }
 
 // An owner still handing over pieces sees the window go and stops.
 void X11SelectionRead::letGo() {
-    deadline_.stop();
+    answer_.stopWaiting();
     QCoreApplication::instance()->removeNativeEventFilter(this);
     if (requestor_ != XCB_NONE) {
         xcb_destroy_window(x_, std::exchange(requestor_, xcb_window_t{XCB_NONE}));

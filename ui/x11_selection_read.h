@@ -5,9 +5,10 @@
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QString>
-#include <QTimer>
 #include <chrono>
 #include <functional>
+
+#include "selection_answer.h"
 
 namespace zentavo::ui {
 
@@ -47,10 +48,7 @@ class X11SelectionRead : public QAbstractNativeEventFilter {
     xcb_window_t requestor_ = XCB_NONE;
     int maxBytes_;
     bool inPieces_ = false;
-    bool finished_ = false;
-    QTimer deadline_;
-    QObject& context_;
-    std::function<void(QString)> done_;
+    SelectionAnswer answer_;
 };
 
 }  // namespace zentavo::ui

@@ -1,5 +1,6 @@
 // The README, the help and the calculator's manual page against the tables they describe:
-// the functions palette's keys and their number, and the undo journal's limits.
+// the number of function keys, the functions palette's keys and their number, and the undo
+// journal's limits.
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "functions.h"
 #include "journal.h"
 #include "palette_functions.h"
 
@@ -58,6 +60,14 @@ std::string InWords(int count) {
         "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
         "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
     return kWords.at(static_cast<std::size_t>(count));
+}
+
+TEST(Documents, CountTheFunctionKeys) {
+    const std::string keys = InWords(kFunctionKeys) + " keys";
+    for (const std::string& path : kDocuments) {
+        EXPECT_NE(Flowing(path).find(keys), std::string::npos)
+            << path << " lacks \"" << keys << '"';
+    }
 }
 
 TEST(Documents, CountAndNameThePalettesKeys) {

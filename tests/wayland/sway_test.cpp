@@ -174,7 +174,7 @@ void SwayTest::windowAppearsAndKeepsThePlacement() {
         // wtype's keyboard is new to the seat each time: keys that come before the calculator
         // has taken up the keyboard are lost, and typed again.
         for (int tries = 0; tries < 5 && calculator_.state() == QProcess::Running; ++tries) {
-            sway_->run("wtype", {"-M", "ctrl", "q", "-m", "ctrl"});
+            type({"-M", "ctrl", "q", "-m", "ctrl"});
             calculator_.waitForFinished(1000);
         }
     }

@@ -68,15 +68,15 @@ AboutBox::AboutBox(QWidget* parent, const settings::Store& store)
     setWindowIcon(picture);
 
     auto* okButton = MakeControl<QPushButton>(*this, kAboutDesign.okButton);
-    auto* text1_0 = MakeTextBox(*this, kAboutDesign.addresses[0]);
-    auto* text1_1 = MakeTextBox(*this, kAboutDesign.addresses[1]);
+    auto* mailAddress = MakeTextBox(*this, kAboutDesign.addresses[0]);
+    auto* webAddress = MakeTextBox(*this, kAboutDesign.addresses[1]);
     MakeLabel(*this, kAboutDesign.productName)->setFont(ToQFont(kAboutDesign.productNameFont));
     MakeLabel(*this, kAboutDesign.version);
     MakePicture(*this, kAboutDesign.picture, picture);
     MakeLine(*this, kAboutDesign.rule);
 
-    setTabOrder(okButton, text1_0);
-    setTabOrder(text1_0, text1_1);
+    setTabOrder(okButton, mailAddress);
+    setTabOrder(mailAddress, webAddress);
     okButton->setFocus();
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     load(store);
