@@ -88,7 +88,7 @@ void RealisticStream(benchmark::State& state) {
         zentavo::NoStoredSettings settings;
         zentavo::CalcEngine engine(messages, settings);
         for (const std::string& token : tokens) {
-            zentavo::keys::Play(engine, *zentavo::keys::ParseToken(token));
+            zentavo::keys::Play(engine, *zentavo::keys::ParseToken(token), messages);
         }
         benchmark::DoNotOptimize(engine.stackCount());
     }

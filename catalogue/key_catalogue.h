@@ -27,10 +27,12 @@ enum class WindowAction {
     Help,
     Exit,
     CopyResult,
+    CopyKeys,  // copies the tape as a script of the key player's tokens
     Paste,
     Functions,
-    CloseFunctions,  // closes the functions palette
-    Menu,            // pops up the window's menu at the focused control
+    Tape,
+    CloseTool,  // closes the tool window it is pressed in, or from the calculator every one
+    Menu,       // pops up the window's menu at the focused control
 };
 
 using KeyAction = std::variant<Command, WindowAction>;

@@ -1,5 +1,7 @@
 #include "calc_engine.h"
 
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "number_text.h"
@@ -15,7 +17,43 @@ void CalcEngine::run(Command command) {
         tellMessages();
         return;
     }
-    asOneStep([this, command] { dispatch(command); });
+    asOneStep(StepSource::Key, command, [this, command] { dispatch(command); });
+}
+
+void CalcEngine::keepStep(StepSource source, Command command, Modes before) {
+    const Modes after = modes();
+    // What changed nothing is no step.
+    if (stack_.changes().empty() && after == before && entry() == entryBeforeKey_) {
+        return;
+    }
+    const std::size_t doneBefore = journal_.stepsDone();
+    journal_.record(entryBeforeKey_, before, after, stack_, {source, command, stack_.top()});
+    if (closedSessionKept_ || closedTapeStands_) {
+        keepClosedSession(doneBefore);
+    }
+}
+
+// The closed calculator's step is the oldest. It goes with the steps taken back when none is
+// left before it: brought back, its tape then stands for good, before the new step's. It goes
+// first when steps go for lack of room, and its tape, older still, with it.
+void CalcEngine::keepClosedSession(std::size_t doneBefore) {
+    const bool oldestWent = journal_.stepsDone() != doneBefore + 1;
+    closedTapeStands_ = closedTapeStands_ || (closedSessionKept_ && doneBefore == 0);
+    closedSessionKept_ = closedSessionKept_ && doneBefore > 0 && !oldestWent;
+    if (oldestWent) {
+        closedTape_.clear();
+        closedTapeStands_ = false;
+    }
+}
+
+Tape CalcEngine::tape() const {
+    const bool closedTapeShown = closedTapeStands_ || (closedSessionKept_ && !canUndo());
+    return {journal_, entry(),
+            closedTapeShown ? std::span(closedTape_) : std::span<const TapeText>()};
+}
+
+TapeStart CalcEngine::tapeStart() const {
+    return tape().start(session(), modes());
 }
 
 Modes CalcEngine::modes() const {
@@ -64,7 +102,7 @@ void CalcEngine::makeAgain() {
 }
 
 Session CalcEngine::session() const {
-    return {entry(), stack_.count(), stack_.elements()};
+    return {entry(), stack_.count(), stack_.elements(), {}};
 }
 
 bool CalcEngine::offerClosedSession(const Session& closed) {
@@ -77,7 +115,11 @@ bool CalcEngine::offerClosedSession(const Session& closed) {
     step.after = modesAtStart_;
     step.changes.push_back(stack_change::Replace{closed.values, {}});
     step.changes.push_back(stack_change::Count{closed.count, 0});
+    step.mark.source = StepSource::ClosedSession;
     closedSessionKept_ = journal_.recordFirst(std::move(step));
+    if (closedSessionKept_) {
+        closedTape_ = closed.tape;
+    }
     return closedSessionKept_;
 }
 

@@ -16,6 +16,7 @@
 #include "ports.h"
 #include "session.h"
 #include "stack.h"
+#include "tape.h"
 
 namespace zentavo {
 
@@ -51,6 +52,11 @@ class CalcEngine {
     bool undoBringsBackClosedSession() const {
         return closedSessionKept_ && journal_.stepsDone() == 1;
     }
+
+    // The tape of the steps the journal keeps, with the closed calculator's tape before them
+    // while that calculator is back; and where a script of its standing steps starts.
+    Tape tape() const;
+    TapeStart tapeStart() const;
 
     // Seeds the generator RAND draws from: a front end seeds it from the clock, or from a
     // seed it was given so that a run can be repeated. Unseeded, it starts from the
@@ -91,7 +97,9 @@ class CalcEngine {
     // Makes one step of what `change` changes, if it changes anything, then tells what it has
     // to say.
     template <typename Change>
-    void asOneStep(Change change);
+    void asOneStep(StepSource source, Command command, Change change);
+    void keepStep(StepSource source, Command command, Modes before);
+    void keepClosedSession(std::size_t doneBefore);
     void dispatch(Command command);
     void takeBack();
     void makeAgain();
@@ -146,26 +154,21 @@ class CalcEngine {
     std::vector<ErrorKind> pending_;
     Journal journal_;
     bool closedSessionKept_ = false;  // its step is still the journal's oldest
-    std::string entryBeforeKey_;      // kept between keys so that it keeps its memory
+    // The closed calculator's tape: shown while its step is taken back, and for good once a
+    // new step has dropped that step; empty unless one of the two.
+    std::vector<TapeText> closedTape_;
+    bool closedTapeStands_ = false;
+    std::string entryBeforeKey_;  // kept between keys so that it keeps its memory
     Modes modesAtStart_;
     std::mt19937_64 random_;
 };
 
 template <typename Change>
-void CalcEngine::asOneStep(Change change) {
+void CalcEngine::asOneStep(StepSource source, Command command, Change change) {
     entryBeforeKey_ = entry();
     const Modes before = modes();
     change();
-    const Modes after = modes();
-    // What changed nothing is no step.
-    if (!stack_.changes().empty() || after != before || entry() != entryBeforeKey_) {
-        const std::size_t doneBefore = journal_.stepsDone();
-        journal_.record(entryBeforeKey_, before, after, stack_);
-        // The closed calculator's step is the oldest: it goes with the steps taken back when
-        // none is left before it, and first when steps go for lack of room.
-        closedSessionKept_ =
-            closedSessionKept_ && doneBefore > 0 && journal_.stepsDone() == doneBefore + 1;
-    }
+    keepStep(source, command, before);
     tellMessages();
 }
 

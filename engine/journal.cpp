@@ -71,7 +71,8 @@ void Journal::forgetOldest() {
     droppedAny_ = true;
 }
 
-void Journal::record(const std::string& entryBefore, Modes before, Modes after, Stack& stack) {
+void Journal::record(const std::string& entryBefore, Modes before, Modes after, Stack& stack,
+                     const StepMark& mark) {
     // What was taken back can no longer be made again.
     for (std::size_t index = done_; index < size_; ++index) {
         release(index);
@@ -87,6 +88,8 @@ void Journal::record(const std::string& entryBefore, Modes before, Modes after, 
     step.otherEntry = entryBefore;
     step.before = before;
     step.after = after;
+    step.mark = mark;
+    step.serial = ++serials_;
     // The slot's old changes go to the stack, which empties the list and fills it next.
     stack.handChanges(step.changes);
     recount(at);
@@ -104,6 +107,7 @@ bool Journal::recordFirst(Step step) {
     }
     first_ = (first_ == 0 ? ring_.size() : first_) - 1;
     ring_[first_] = std::move(step);
+    ring_[first_].serial = ++serials_;
     recount(first_);
     ++size_;
     ++done_;

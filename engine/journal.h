@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "functions.h"
 #include "stack.h"
 
@@ -19,16 +22,31 @@ struct Modes {
     bool operator==(const Modes&) const = default;
 };
 
+// What made a step: a key, a paste into the entry line, or the start, which cleared the
+// calculator that was closed (the step that Undo takes back to bring that calculator back).
+enum class StepSource : std::uint8_t { Key, Paste, ClosedSession };
+
+// What the tape shows of a step besides its changes: what made it, the key's command, and
+// level 1's value after it (nothing when the stack was empty).
+struct StepMark {
+    StepSource source = StepSource::Key;
+    Command command{};
+    std::optional<double> level1;
+};
+
 // One key's worth of change: the modes before and after it, what it did to the stack, in
 // order, and the entry line on the other side of it. Only one entry text is kept: while the
 // step is made it holds the entry as it was before the key, and taking the step back puts
 // that text into the entry line and keeps the line's text in its place, for making the step
-// again; the same exchange goes the other way.
+// again; the same exchange goes the other way. Each step has a serial number of its own,
+// never given to another step, by which a view of the steps knows them again.
 struct Step {
     std::string otherEntry;
     Modes before;
     Modes after;
     std::vector<StackChange> changes;
+    StepMark mark;
+    std::uint64_t serial = 0;
 };
 
 // The steps that can be taken back (undone) and made again (redone): the last kMostSteps of
@@ -44,8 +62,9 @@ class Journal {
     explicit Journal(std::size_t mostSteps = kMostSteps, std::size_t mostBytes = kMostBytes);
 
     // Records a key that changed something: the entry line before it, the modes before and
-    // after it, and the changes the stack has made.
-    void record(const std::string& entryBefore, Modes before, Modes after, Stack& stack);
+    // after it, the changes the stack has made, and what the tape shows of it.
+    void record(const std::string& entryBefore, Modes before, Modes after, Stack& stack,
+                const StepMark& mark = {});
 
     // Puts a step beneath all others, as the first one made: what the start undid of the
     // calculator that was closed. Only while no step has had to go; false when it is left out.
@@ -59,6 +78,10 @@ class Journal {
     std::size_t stepsDone() const { return done_; }
     std::size_t stepsUndone() const { return size_ - done_; }
     std::size_t bytes() const { return bytes_; }
+
+    // The steps kept, the oldest first: the first stepsDone() of them made, the rest taken back.
+    std::size_t steps() const { return size_; }
+    const Step& step(std::size_t index) const { return ring_[ringIndex(index)]; }
 
   private:
     // The ring slot of the step `index` places after the oldest, for an index up to the ring's
@@ -84,6 +107,7 @@ class Journal {
     std::size_t size_ = 0;   // the steps kept
     std::size_t done_ = 0;   // of which the oldest are made, the rest taken back
     std::size_t bytes_ = 0;
+    std::uint64_t serials_ = 0;  // given so far
     bool droppedAny_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "display_model.h"
 #include "number_text.h"
@@ -12,8 +13,11 @@
 namespace zentavo {
 namespace {
 
-constexpr std::string_view kFirstLine = "zentavo-session 1";
-static_assert(kFirstLine.starts_with(kSessionTextStart));
+// The first line of each version of the text: version 1 kept no tape.
+constexpr std::string_view kFirstLine = "zentavo-session 2";
+constexpr std::string_view kFirstLineWithoutTape = "zentavo-session 1";
+static_assert(kFirstLine.starts_with(kSessionTextStart) &&
+              kFirstLineWithoutTape.starts_with(kSessionTextStart));
 
 // What the keys write into the entry line (stack_keys.cpp). The line grows only at its end: a
 // digit key adds its digit, the decimal point key a ".", EEX an "E", except that it writes
@@ -23,6 +27,10 @@ static_assert(kFirstLine.starts_with(kSessionTextStart));
 constexpr std::string_view kTyped = "0123456789.E";
 constexpr std::string_view kSigns = "+-";
 constexpr std::string_view kExponentOnEmpty = "1E";
+// The characters of a number's display text.
+constexpr std::string_view kEntryCharacters = "0123456789.E+-";
+// A value's display text is never longer.
+constexpr std::size_t kLongestValueText = 22;
 // A stack grows to its count and two spare elements, and keeps that size as it shrinks.
 constexpr std::size_t kMostElements = static_cast<std::size_t>(Stack::kMostValues) + 2;
 
@@ -94,6 +102,23 @@ bool IsTypable(std::string_view entry) {
            exponentKeyWroteIt;
 }
 
+// The keys of a line of the tape: no tab, no line feed, nothing that is no character.
+bool IsKeysText(std::string_view keys) {
+    return std::none_of(keys.begin(), keys.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+bool IsSoundLine(const TapeText& line) {
+    return IsKeysText(line.keys) && line.level1.size() <= kLongestValueText &&
+           line.level1.find_first_not_of(kEntryCharacters) == std::string::npos;
+}
+
+std::string LineText(const TapeText& line) {
+    return line.keys + '\t' + line.level1 + '\n';
+}
+
 }  // namespace
 
 bool IsSound(const Session& session) {
@@ -103,7 +128,9 @@ bool IsSound(const Session& session) {
                            session.values.size() <= kMostElements;
     const bool finite = std::all_of(session.values.begin(), session.values.end(),
                                     [](double value) { return std::isfinite(value); });
-    return countHeld && finite && IsTypable(session.entry);
+    const bool tapeShown = session.tape.size() <= kMostTapeLines &&
+                           std::all_of(session.tape.begin(), session.tape.end(), IsSoundLine);
+    return countHeld && finite && IsTypable(session.entry) && tapeShown;
 }
 
 std::string SessionText(const Session& session) {
@@ -118,6 +145,22 @@ std::string SessionText(const Session& session) {
         text.append(hex.data(), end);
         text += '\n';
     }
+    // The newest lines that fit, of what the stack leaves of the longest text.
+    const std::size_t tapeLine = std::string_view("tape \n").size() + 4;
+    std::size_t room = kLongestSessionText - std::min(kLongestSessionText, text.size() + tapeLine);
+    auto oldestKept = session.tape.end();
+    while (oldestKept != session.tape.begin()) {
+        const std::size_t size = LineText(*std::prev(oldestKept)).size();
+        if (size > room) {
+            break;
+        }
+        room -= size;
+        --oldestKept;
+    }
+    text += "tape " + std::to_string(session.tape.end() - oldestKept) + "\n";
+    for (auto line = oldestKept; line != session.tape.end(); ++line) {
+        text += LineText(*line);
+    }
     return text;
 }
 
@@ -126,7 +169,9 @@ std::optional<Session> ReadSession(std::string_view text) {
         return std::nullopt;
     }
     Lines lines(text);
-    if (lines.next() != kFirstLine) {
+    const auto first = lines.next();
+    const bool withTape = first == kFirstLine;
+    if (!withTape && first != kFirstLineWithoutTape) {
         return std::nullopt;
     }
     Session session;
@@ -147,6 +192,21 @@ std::optional<Session> ReadSession(std::string_view text) {
             return std::nullopt;
         }
         session.values.push_back(*value);
+    }
+    if (withTape) {
+        const auto tapeLines = Whole<std::size_t>(Field(lines.next(), "tape").value_or(""));
+        if (!tapeLines || *tapeLines > kMostTapeLines) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < *tapeLines; ++i) {
+            const auto line = lines.next();
+            const std::size_t tab = line ? line->find('\t') : std::string_view::npos;
+            if (tab == std::string_view::npos) {
+                return std::nullopt;
+            }
+            session.tape.push_back(
+                {std::string(line->substr(0, tab)), std::string(line->substr(tab + 1))});
+        }
     }
     if (!lines.done() || !IsSound(session)) {
         return std::nullopt;

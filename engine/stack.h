@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -75,6 +76,10 @@ class Stack {
     // The text of level line n, 1 to 7: "" when the level is not on the stack.
     const std::string& text(std::size_t level) const { return display_.stack(level); }
     std::vector<double> elements() const { return values_.elements(); }
+    // Level 1's value, nothing for an empty stack.
+    std::optional<double> top() const {
+        return count_ > 0 ? std::optional(values_.first()) : std::nullopt;
+    }
 
     // A new level 1 holding value; the others one deeper. Throws EngineError(Overflow),
     // changing nothing, when the stack is full; so do duplicate and pushBeneath.

@@ -105,7 +105,7 @@ bool CalcEngine::loadEntry(std::string_view numberText) {
     } catch (const EngineError&) {
         return false;
     }
-    asOneStep([this, numberText] { setEntry(numberText); });
+    asOneStep(StepSource::Paste, {}, [this, numberText] { setEntry(numberText); });
     return true;
 }
 

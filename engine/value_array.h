@@ -27,6 +27,8 @@ class ValueArray {
         return n <= upper_.size() ? upper_[n - 1] : lower_[lower_.size() - (n - upper_.size())];
     }
     void set(std::size_t n, double value);
+    // Element 1, of an array that has one: read on every key, so without the bounds check.
+    double first() const { return upper_.empty() ? lower_.back() : upper_.front(); }
 
     // What a move up overwrote or dropped.
     struct MovedUp {

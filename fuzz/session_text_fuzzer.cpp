@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a state file: whatever is taken is a sound session, is written
-// back to the same text, and is brought back whole by the first Undo of a new calculator.
+// back to the same text, and is brought back whole, its tape too, by the first Undo of a new
+// calculator.
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(zentavo::IsSound(*session), "a session taken that is not sound");
     const auto again = zentavo::ReadSession(zentavo::SessionText(*session));
     Check(again && again->entry == session->entry && again->count == session->count &&
-              SameBits(again->values, session->values),
+              SameBits(again->values, session->values) && again->tape == session->tape,
           "a session that does not read back as written");
 
     zentavo::SilentMessages messages;
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(back.entry == session->entry && back.count == session->count &&
                   SameBits(back.values, session->values),
               "Undo does not bring the closed session back whole");
+        Check(engine.tape().lines().size() == session->tape.size(),
+              "Undo does not bring the closed session's tape back");
         engine.run({zentavo::Op::Redo});
         Check(engine.stackCount() == 0 && engine.display().stack(0).empty(),
               "Redo does not clear the closed session again");

@@ -1,6 +1,9 @@
 #include "key_tokens.h"
 
 #include "key_catalogue.h"
+#include "messages.h"
+#include "pasted_number.h"
+#include "token_reader.h"
 #include "typed_keys.h"
 
 #include <algorithm>
@@ -110,24 +113,36 @@ std::optional<int> FamilyIndex(const KeyFamily& family, std::string_view upper) 
     return index;
 }
 
-// A family's token for `index`, such as "K65".
-std::string FamilyToken(const KeyFamily& family, int index) {
-    std::string token(family.prefix);
-    token += std::to_string(index);
-    return token;
-}
+using catalogue::FamilyToken;
 
-// The token's upper-case spelling, or its alias's.
+// The token's upper-case spelling, or its alias's; a paste's with its text.
 std::string CanonicalName(const Press& press, bool alias) {
     if (const auto* typed = std::get_if<TypedCharacter>(&press)) {
         return FamilyToken(kTypedFamily, typed->code);
     }
-    const Command command = std::get<Command>(press);
-    if (command.op == Op::Constant) {
-        return FamilyToken(kConstantFamily, command.index);
+    if (const auto* pasted = std::get_if<Pasted>(&press)) {
+        return catalogue::PasteToken(pasted->text);
     }
-    const catalogue::KeyRow& key = *catalogue::KeyOf(command);
-    return std::string(alias ? key.alias : key.token);
+    const Command command = std::get<Command>(press);
+    if (command.op != Op::Constant && alias) {
+        return std::string(catalogue::KeyOf(command)->alias);
+    }
+    return catalogue::TokenOf(command);
+}
+
+// The paste's text, when the token is a paste.
+std::optional<std::string_view> PastedText(std::string_view token) {
+    if (token.size() < kPastePrefix.size() ||
+        !std::equal(kPastePrefix.begin(), kPastePrefix.end(), token.begin(),
+                    [](char own, char written) { return own == Upper(written); })) {
+        return std::nullopt;
+    }
+    return token.substr(kPastePrefix.size());
+}
+
+// What the window's message quotes of a refused paste, as a terminal shows it.
+std::string Quoted(std::string_view text) {
+    return ShownToken(text, text.size());
 }
 
 // The aliases of the catalogue's keys.
@@ -183,6 +198,7 @@ std::vector<TokenRun> TokenRuns() {
     for (const KeyFamily& family : {kConstantFamily, kTypedFamily}) {
         runs.push_back({FamilyToken(family, 0), FamilyToken(family, family.highestIndex)});
     }
+    runs.push_back({std::string(kPastePrefix), std::string(kPastePrefix)});
     return runs;
 }
 
@@ -191,7 +207,9 @@ std::string TokenSummary() {
     std::string summary;
     for (const TokenRun& run : TokenRuns()) {
         if (run.first == typed + "0") {
-            summary += typed + "<code>";  // a code, rather than a range to choose from
+            summary += typed + "<code> ";  // a code, rather than a range to choose from
+        } else if (run.first == kPastePrefix) {
+            summary += run.first + "<text>";
         } else {
             summary += (run.first == run.last ? run.first : run.first + "-" + run.last) + " ";
         }
@@ -200,6 +218,9 @@ std::string TokenSummary() {
 }
 
 std::optional<Press> ParseToken(std::string_view token) {
+    if (const auto pasted = PastedText(token)) {
+        return Pasted{*pasted};
+    }
     if (token.empty() || token.size() > kLongestName) {
         return std::nullopt;
     }
@@ -228,11 +249,23 @@ std::optional<Press> ParseToken(std::string_view token) {
     return std::nullopt;
 }
 
-void Play(CalcEngine& engine, const Press& press) {
+void Play(CalcEngine& engine, const Press& press, MessageSink& refusals) {
     if (const auto* command = std::get_if<Command>(&press)) {
         engine.run(*command);
-    } else if (const auto typed = catalogue::KeyOfCharacter(std::get<TypedCharacter>(press).code)) {
-        engine.run(*typed);
+    } else if (const auto* typed = std::get_if<TypedCharacter>(&press)) {
+        if (const auto key = catalogue::KeyOfCharacter(typed->code)) {
+            engine.run(*key);
+        }
+    } else {
+        const std::string_view text = std::get<Pasted>(press).text;
+        const PastedNumber number = ReadPastedNumber(text, NumberConventions{});
+        if (const auto* entry = std::get_if<std::string>(&number)) {
+            engine.loadEntry(*entry);
+        } else {
+            const ErrorKind refusal = std::get<ErrorKind>(number);
+            refusals.showMessage(CaptionOf(TextOf(refusal).title),
+                                 PasteRefusalText(refusal, Quoted(text)));
+        }
     }
 }
 
@@ -241,9 +274,12 @@ PlayedKey PlayedKey::Of(std::string_view token, const Press& press) {
     if (const auto* command = std::get_if<Command>(&press)) {
         key.op_ = static_cast<std::uint8_t>(command->op);
         key.index_ = static_cast<std::uint16_t>(command->index);
-    } else {
+    } else if (const auto* typed = std::get_if<TypedCharacter>(&press)) {
         key.op_ = kTyped;
-        key.index_ = static_cast<std::uint16_t>(std::get<TypedCharacter>(press).code);
+        key.index_ = static_cast<std::uint16_t>(typed->code);
+    } else {
+        key.op_ = kPasted;
+        token = token.substr(0, kPastePrefix.size());  // the text's own letters are kept with it
     }
     for (std::size_t i = 0; i < token.size(); ++i) {
         if (IsLower(token[i])) {
@@ -254,16 +290,19 @@ PlayedKey PlayedKey::Of(std::string_view token, const Press& press) {
     return key;
 }
 
-Press PlayedKey::press() const {
+Press PlayedKey::press(std::string_view pasted) const {
     if (op_ == kTyped) {
         return TypedCharacter{index_};
+    }
+    if (op_ == kPasted) {
+        return Pasted{pasted};
     }
     return Command{static_cast<Op>(op_), index_};
 }
 
-std::string PlayedKey::token() const {
-    std::string text = CanonicalName(press(), alias_);
-    for (std::size_t i = 0; i < text.size(); ++i) {
+std::string PlayedKey::token(std::string_view pasted) const {
+    std::string text = CanonicalName(press(pasted), alias_);
+    for (std::size_t i = 0; i < text.size() && i < 8; ++i) {
         if ((lowerCase_ & (1u << i)) != 0) {
             text[i] = Lower(text[i]);
         }

@@ -5,14 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "pasted_number.h"
+#include "token_spelling.h"
+
 namespace zentavo::keys {
 
 // The whitespace-separated tokens of a script as they are read, block by block; "#" starts
-// a comment to the end of its line. A token longer than any key name is cut to its first
-// characters but its full length is counted, so that no single token can fill the memory.
+// a comment to the end of its line. A token longer than any key name and than a paste of
+// the longest text the paste reader reads is cut to its first characters but its full
+// length is counted, so that no single token can fill the memory.
 class TokenReader {
   public:
-    static constexpr std::size_t kKeptCharacters = 64;
+    static constexpr std::size_t kKeptCharacters =
+        catalogue::kPastePrefix.size() + kPasteByteLimit + 1;
 
     struct Token {
         std::string_view text;  // at most kKeptCharacters of it

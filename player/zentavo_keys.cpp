@@ -20,11 +20,13 @@
 #include "calc_engine.h"
 #include "checked_output.h"
 #include "display_dump.h"
+#include "key_script.h"
 #include "key_tokens.h"
 #include "played_messages.h"
 #include "settings_store.h"
 #include "store_leftovers.h"
 #include "stored_settings.h"
+#include "tape_text.h"
 #include "token_reader.h"
 
 namespace {
@@ -56,13 +58,18 @@ std::string Indented(std::string_view words) {
 }
 
 std::string Usage() {
-    return "Usage: zentavo-keys [--json] [--trace] [--seed N] [TOKEN ...]\n"
+    return "Usage: zentavo-keys [--json | --tape | --tape-keys] [--trace] [--seed N] [TOKEN ...]\n"
            "Plays calculator keys and prints the display. With no TOKEN, reads tokens from\n"
            "standard input (whitespace-separated; '#' starts a comment).\n"
-           "Tokens (any letter case; K<code> types the character of that code, K13 Enter):\n" +
+           "Tokens (any letter case; K<code> types the character of that code, K13 Enter;\n"
+           "PASTE:<text> pastes the text as Ctrl+V pastes the clipboard's):\n" +
            Indented(zentavo::keys::TokenSummary()) +
            "  --json      print JSON Lines instead of text\n"
-           "  --trace     print the display after every key\n"
+           "  --tape      print the tape instead, a line per step: the keys, a tab and\n"
+           "              level 1, '~' before a step undone\n"
+           "  --tape-keys print the tape's standing steps as tokens that play back to the\n"
+           "              same display, as the calculator's Copy as keys copies them\n"
+           "  --trace     print the display after every key (not with --tape, --tape-keys)\n"
            "  --seed N    start RAND's generator from N (0 to 18446744073709551615), so\n"
            "              that a run repeats; without it, from the clock\n"
            "  -h, --help  print this help and exit\n"
@@ -71,8 +78,11 @@ std::string Usage() {
            "See zentavo-keys(1).\n";
 }
 
+// What the player prints after the keys.
+enum class Output { Text, Json, Tape, TapeKeys };
+
 struct Options {
-    bool json = false;
+    Output output = Output::Text;
     bool trace = false;
     std::optional<std::uint64_t> seed;
     std::vector<std::string_view> tokens;  // from the command line
@@ -99,14 +109,38 @@ struct Failure {
     std::string message;
 };
 
+// The options that choose what is printed, each with its output.
+constexpr std::array<std::pair<std::string_view, Output>, 3> kOutputOptions{{
+    {"--json", Output::Json},
+    {"--tape", Output::Tape},
+    {"--tape-keys", Output::TapeKeys},
+}};
+
+// Says that the arguments cannot go together, with the usage.
+int Conflict(std::string_view why, CheckedOutput& errors) {
+    errors.write("zentavo-keys: " + std::string(why) + "\n");
+    errors.write(Usage());
+    return kUsageError;
+}
+
 // The options, or the exit status when the arguments end the program at once.
 std::variant<Options, int> ParseArguments(int argc, char** argv, CheckedOutput& out,
                                           CheckedOutput& errors) {
     Options options;
+    std::string_view outputOption;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--json") {
-            options.json = true;
+        const auto* output =
+            std::find_if(kOutputOptions.begin(), kOutputOptions.end(),
+                         [&](const auto& option) { return option.first == argument; });
+        if (output != kOutputOptions.end()) {
+            if (!outputOption.empty() && outputOption != argument) {
+                return Conflict(std::string(outputOption) + " and " + std::string(argument) +
+                                    " print different things: choose one",
+                                errors);
+            }
+            outputOption = argument;
+            options.output = output->second;
         } else if (argument == "--trace") {
             options.trace = true;
         } else if (argument == "--seed") {
@@ -135,6 +169,12 @@ std::variant<Options, int> ParseArguments(int argc, char** argv, CheckedOutput& 
             options.tokens.push_back(argument);
         }
     }
+    const bool tape = options.output == Output::Tape || options.output == Output::TapeKeys;
+    if (tape && options.trace) {
+        return Conflict(
+            std::string(outputOption) + " prints once, after the last key: not with --trace",
+            errors);
+    }
     return options;
 }
 
@@ -152,10 +192,14 @@ class Script {
             return false;
         }
         keys.push_back(PlayedKey::Of(token, *press));
+        if (const auto* pasted = std::get_if<zentavo::keys::Pasted>(&*press)) {
+            pastes.emplace_back(pasted->text);
+        }
         return true;
     }
 
     std::deque<PlayedKey> keys;
+    std::deque<std::string> pastes;  // the texts of the paste tokens, in their order
     std::optional<Failure> failure;
 };
 
@@ -185,9 +229,29 @@ void ReadStandardInput(Script& script) {
     }
 }
 
+// The tape as text: a line per step, its keys and level 1 after a tab, "~" before a line
+// that undo has taken back.
+std::string TapeText(const zentavo::CalcEngine& engine) {
+    const zentavo::Tape tape = engine.tape();
+    std::string text;
+    for (const zentavo::TapeLine& line : tape.lines()) {
+        const zentavo::TapeText shown = zentavo::catalogue::TextOf(tape, line);
+        text += (line.standing ? "" : "~") + shown.keys + "\t" + shown.level1 + "\n";
+    }
+    return text;
+}
+
 void Print(const zentavo::CalcEngine& engine, const Options& options, CheckedOutput& out,
            const std::optional<std::string>& key, zentavo::keys::PlayedMessages& messages) {
-    if (options.json) {
+    if (options.output == Output::Tape) {
+        out.write(TapeText(engine));
+        return;
+    }
+    if (options.output == Output::TapeKeys) {
+        out.write(zentavo::catalogue::KeyScript(engine));
+        return;
+    }
+    if (options.output == Output::Json) {
         // The messages come last, written as they are kept: a tree of millions of them
         // would take gigabytes.
         std::string state = zentavo::keys::DisplayJson(engine, key).dump();
@@ -205,7 +269,7 @@ void Print(const zentavo::CalcEngine& engine, const Options& options, CheckedOut
 }
 
 void Play(const Script& script, const Options& options, CheckedOutput& out, CheckedOutput& errors) {
-    zentavo::keys::PlayedMessages messages(errors, options.json);
+    zentavo::keys::PlayedMessages messages(errors, options.output == Output::Json);
     zentavo::settings::RemoveStoreLeftovers();
     // Unlike the window, which has no one to tell, the player says when DEGRAD's angle mode
     // could not be stored, and plays on: the mode in use is the one the key chose.
@@ -219,10 +283,12 @@ void Play(const Script& script, const Options& options, CheckedOutput& out, Chec
     engine.seedRandom(options.seed.value_or(ClockSeed()));
     engine.load();
 
+    auto pasted = script.pastes.begin();
     for (const PlayedKey& key : script.keys) {
-        zentavo::keys::Play(engine, key.press());
+        const std::string_view text = key.pastes() ? std::string_view(*pasted++) : "";
+        zentavo::keys::Play(engine, key.press(text), messages);
         if (options.trace) {
-            Print(engine, options, out, key.token(), messages);
+            Print(engine, options, out, key.token(text), messages);
             if (!out.failure().empty()) {
                 return;  // nothing more can be shown
             }
@@ -230,7 +296,10 @@ void Play(const Script& script, const Options& options, CheckedOutput& out, Chec
     }
     if (!options.trace) {
         const std::optional<std::string> lastKey =
-            script.keys.empty() ? std::nullopt : std::optional(script.keys.back().token());
+            script.keys.empty()
+                ? std::nullopt
+                : std::optional(script.keys.back().token(
+                      script.pastes.empty() ? std::string_view() : script.pastes.back()));
         Print(engine, options, out, lastKey, messages);
     }
 }

@@ -39,7 +39,7 @@ player_tokens() {
         /^  -/ { inside = 0 }
         inside {
             for (i = 1; i <= NF; i++) {
-                if ($i == "K<code>") continue
+                if ($i == "K<code>" || $i == "PASTE:<text>") continue
                 if (match($i, /^[A-Z]*[0-9]+-[A-Z]*[0-9]+$/)) {
                     split($i, ends, "-")
                     prefix = ends[1]; sub(/[0-9]+$/, "", prefix)
@@ -56,11 +56,16 @@ player_tokens() {
 make_sequences() {
     mkdir -p "$scratch/sequences"
     player_tokens > "$scratch/tokens"
-    awk -v count="$count" -v dir="$scratch/sequences" -v list="$scratch/tokens" 'BEGIN {
+    local pastes=0
+    "$player" --help | grep -q 'PASTE:<text>' && pastes=1
+    awk -v count="$count" -v dir="$scratch/sequences" -v list="$scratch/tokens" -v pastes="$pastes" 'BEGIN {
         srand(20261216)
         n = 0
         while ((getline token < list) > 0) tokens[n++] = token
         split("K8 K13 K42 K43 K45 K46 K47 K48 K49 K50 K51 K52 K53 K54 K55 K56 K57 K32 K44 K69 K101 K0 K65535", typed, " ")
+        # Pastes, taken and refused, where the player has them.
+        if (pastes) split("PASTE:2.5 PASTE:-1e-3 PASTE:.5E+3 PASTE:1,5 PASTE:two PASTE:", pasted, " ")
+        for (i in pasted) typed[length(typed) + 1] = pasted[i]
         for (i in typed) tokens[n++] = typed[i]
         # Keys a user presses most, to build numbers and deep stacks.
         split("0 1 2 3 4 5 6 7 8 9 ENTER ENTER ENTER . EEX", common, " ")

@@ -9,7 +9,9 @@
 # each the calculator's window and a margin around it. Sway refuses to run as root: as root,
 # sway and the calculator run as the user nobody, from a copy of the program in a scratch
 # folder. Needs sway, grim and xwayland. With LOOK_PALETTE=1 it presses Ctrl+F first (wtype)
-# and takes the whole screen, so that the functions palette shows beside the calculator.
+# and takes the whole screen, so that the functions palette shows beside the calculator; with
+# LOOK_TAPE=1 it types a few steps, takes one back and opens the tape by Ctrl+T, and the
+# window is taken again once it has grown.
 set -euo pipefail
 out=$(realpath -m "$1")
 build=$(realpath "${2:-build}")
@@ -84,8 +86,13 @@ for platform in wayland xcb; do
         done
         [[ -n "$rect" ]] || { echo "no calculator window on $name" >&2; exit 1; }
         sleep 1
+        if [[ -n "${LOOK_TAPE:-}" ]]; then
+            session wtype -s 800 12 -k Return 3+4*5- -M ctrl z t -m ctrl
+            sleep 3
+            rect=$(window_rect)
+        fi
         if [[ -n "${LOOK_PALETTE:-}" ]]; then
-            session wtype -M ctrl f -m ctrl
+            session wtype -s 800 -M ctrl f -m ctrl
             sleep 3
             rect=$(session swaymsg -t get_outputs | python3 -c '
 import json, sys

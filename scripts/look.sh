@@ -2,7 +2,7 @@
 # Shows the calculator as a user sees it: starts it on a private X server under the openbox
 # window manager, opens what is asked for and takes a screenshot of the whole screen.
 #
-#   scripts/look.sh OUT.png [window|options|about|message|functions] [BUILD_DIR]
+#   scripts/look.sh OUT.png [window|options|about|message|functions|tape] [BUILD_DIR]
 #
 # The desktop comes from the environment, as on a real one, for example:
 #   QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark scripts/look.sh dark.png options
@@ -56,6 +56,16 @@ case $view in
     functions)                 # the functions palette by Ctrl+F, with 5 in the entry line
         xdotool windowfocus --sync "$window" type 5
         xdotool key --window "$window" ctrl+f
+        sleep 1.5 ;;
+    tape)                      # the tape by Ctrl+T after a few steps, one taken back, and
+        xdotool windowfocus --sync "$window" type 12    # the palette beside it
+        xdotool key Return type 3
+        xdotool key plus ctrl+f
+        sleep 1
+        xdotool windowactivate --sync "$window" key ctrl+t
+        sleep 1
+        xdotool type 4
+        xdotool key asterisk ctrl+z
         sleep 1.5 ;;
     *) echo "look.sh: no view '$view'" >&2; exit 2 ;;
 esac

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "calc_menus.h"
@@ -21,6 +22,8 @@
 #include "preferences.h"
 #include "session_keeper.h"
 #include "set_top_most.h"
+#include "tape_text.h"
+#include "tape_window.h"
 #include "typed_keys.h"
 #include "window_actions.h"
 #include "window_geometry.h"
@@ -62,7 +65,12 @@ CalculatorWindow::CalculatorWindow(KeptPlaces kept, PlatformAbilities abilities)
       frameMemory_(new FrameMemory(*this)),
       clipboard_(new ClipboardRequest(*this)),
       sessionKeeper_(new SessionKeeper(
-          *this, std::move(kept.session), [this] { return engine_.session(); },
+          *this, std::move(kept.session),
+          [this] {
+              Session session = engine_.session();
+              session.tape = catalogue::StandingLines(engine_.tape());
+              return session;
+          },
           [this](const settings::StoreProblem& problem) {
               storeTroubles_.report(settings::KeptFile::Session, problem);
               messages_.showPending();
@@ -217,12 +225,16 @@ void CalculatorWindow::act(WindowAction action) {
             return;
         case WindowAction::CopyResult:
             return copyResult();
+        case WindowAction::CopyKeys:
+            return copyKeys();
         case WindowAction::Paste:
             return paste(QClipboard::Clipboard);
         case WindowAction::Functions:
             return openPalette();
-        case WindowAction::CloseFunctions:
-            return closePalette();
+        case WindowAction::Tape:
+            return openTape();
+        case WindowAction::CloseTool:
+            return closeTool();
         case WindowAction::Menu:
             return popUpAtFocus(windowMenu());
     }
@@ -238,7 +250,10 @@ void CalculatorWindow::run(Command command) {
     sessionKeeper_->changed();
     messages_.showPending();
     refresh();
-    screenReader_.announce(ScreenReader::levelText(engine_.display().stack(1)));
+    // With the tape open, a key that completes a line of it is read as that line.
+    const std::optional<QString> line =
+        tape_ != nullptr && !tape_->isHidden() ? tape_->lineCompleted() : std::nullopt;
+    screenReader_.announce(line.value_or(ScreenReader::levelText(engine_.display().stack(1))));
 }
 
 // A character that presses no key does nothing, but level 1 is said again.
@@ -253,6 +268,7 @@ void CalculatorWindow::refresh() {
     display_.show(engine_.display());
     keys_->showFaces(catalogue::StateOf(engine_));
     showSessionHint();
+    showTape();
 }
 
 // While the next Undo brings back the calculator as it was closed, the entry line says so.

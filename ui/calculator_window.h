@@ -27,6 +27,8 @@ class FunctionsPalette;
 class HelpViewer;
 class InputRouter;
 class SessionKeeper;
+class TapeWindow;
+class ToolWindow;
 class WindowActions;
 
 // Where the window keeps what outlives it, handed in by its creator: the store of its settings
@@ -92,12 +94,17 @@ class CalculatorWindow : public QWidget {
     void showWhatTheMenuCanDo();
     bool canDo(const catalogue::KeyAction& action) const;
     void copyEntryLine();
+    QString copiedText() const;
     void copyResult();
+    void copyKeys();
     void paste(QClipboard::Mode mode);
     void pasteText(const QString& pasted);
     void showHelp();
     void openPalette();
-    void closePalette();
+    void openTape();
+    void showTape();
+    void watchTool(ToolWindow& tool);
+    void closeTool();
     void bringModalForward();
     void watchInput();
     void applyTabOrder();
@@ -125,7 +132,8 @@ class CalculatorWindow : public QWidget {
     QMenu* windowMenu_ = nullptr;
     QTimer* clockTimer_;
     QPointer<HelpViewer> help_;
-    FunctionsPalette* palette_ = nullptr;  // built when first opened
+    FunctionsPalette* palette_ = nullptr;  // built when first opened, as is the tape
+    TapeWindow* tape_ = nullptr;
     bool sessionOffered_ = false;
 };
 

@@ -1,5 +1,5 @@
-// The calculator window's clipboard: the edit menu's Copy, Ctrl+C, and pastes of one number
-// into the entry line.
+// The calculator window's clipboard: the edit menu's Copy, Ctrl+C (of the tape's lines too),
+// and pastes of one number into the entry line.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
@@ -10,6 +10,7 @@
 #include "clipboard_numbers.h"
 #include "clipboard_request.h"
 #include "session_keeper.h"
+#include "tape_window.h"
 
 namespace zentavo::ui {
 
@@ -31,11 +32,18 @@ void CalculatorWindow::copyEntryLine() {
     clipboard->setText(QString::fromStdString(entry));
 }
 
-// Ctrl+C and the window menu's Copy: what the user sees as the result, where the edit menu's
-// Copy takes the entry line alone. As that one does, it leaves the clipboard alone when it
-// has nothing to copy.
+// The values of the tape's lines selected, where the tape has the keyboard; else what the
+// user sees as the result.
+QString CalculatorWindow::copiedText() const {
+    const QString values = tape_ != nullptr ? tape_->selectedValues() : QString();
+    return values.isEmpty() ? ResultText(display_, engine_.display()) : values;
+}
+
+// Ctrl+C and the window menu's Copy: what the user sees as the result (or the tape's values),
+// where the edit menu's Copy takes the entry line alone. As that one does, it leaves the
+// clipboard alone when it has nothing to copy.
 void CalculatorWindow::copyResult() {
-    const QString text = ResultText(display_, engine_.display());
+    const QString text = copiedText();
     if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
     }

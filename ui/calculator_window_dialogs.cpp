@@ -1,9 +1,10 @@
-// The windows the calculator opens: the help, the functions palette, the About box and the
-// Options dialog.
+// The windows the calculator opens: the help, its tools (the functions palette; the tape has
+// a file of its own), the About box and the Options dialog.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QWindow>
+#include <algorithm>
 
 #include "calculator_window.h"
 #include "dialogs/about_box.h"
@@ -26,29 +27,47 @@ void CalculatorWindow::showHelp() {
     help_->activateWindow();
 }
 
-// The palette takes the calculator's shortcuts and typing as the calculator does: the keyboard
-// works in whichever of the two is active, also after a click on a palette key.
+// A tool takes the calculator's shortcuts, its menu and its typing as the calculator does: the
+// keyboard works in whichever of them is active, also after a click on a palette key.
+void CalculatorWindow::watchTool(ToolWindow& tool) {
+    actions_->cover(tool);
+    connect(&tool, &ToolWindow::menuRequested, this, [this](QPoint at) { windowMenu().popup(at); });
+    connect(&tool, &ToolWindow::closed, this, [this] {
+        const QList<ToolWindow*> tools = findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly);
+        (*actions_)[WindowAction::CloseTool].setEnabled(
+            std::any_of(tools.cbegin(), tools.cend(),
+                        [](const ToolWindow* tool) { return !tool->isHidden(); }));
+    });
+}
+
 void CalculatorWindow::openPalette() {
     if (palette_ == nullptr) {
         palette_ = new FunctionsPalette(*this, abilities_);
-        actions_->cover(*palette_);
+        watchTool(*palette_);
         for (const FunctionsPalette::Key& key : palette_->keys()) {
             input_->watch(*key.button, key.row->typing);
         }
-        QAction& close = (*actions_)[WindowAction::CloseFunctions];
         connect(palette_, &FunctionsPalette::pressed, this,
                 [this](const catalogue::KeyRow& key) { perform(key.action); });
-        connect(palette_, &FunctionsPalette::menuRequested, this,
-                [this](QPoint at) { windowMenu().popup(at); });
-        connect(palette_, &FunctionsPalette::closed, this, [&close] { close.setEnabled(false); });
     }
     palette_->open();
-    (*actions_)[WindowAction::CloseFunctions].setEnabled(true);
+    (*actions_)[WindowAction::CloseTool].setEnabled(true);
 }
 
-void CalculatorWindow::closePalette() {
-    if (palette_ != nullptr) {
-        palette_->close();
+// Escape closes the tool it is pressed in; pressed in the calculator, every tool.
+void CalculatorWindow::closeTool() {
+    const QList<ToolWindow*> tools = findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly);
+    const QWidget* focus = QApplication::focusWidget();
+    for (ToolWindow* tool : tools) {
+        // A tool window counts as active while the calculator is (QWidget::isActiveWindow).
+        if (!tool->isHidden() &&
+            (QApplication::activeWindow() == tool || tool->isAncestorOf(focus))) {
+            tool->close();
+            return;
+        }
+    }
+    for (ToolWindow* tool : tools) {
+        tool->close();
     }
 }
 
@@ -99,8 +118,8 @@ void CalculatorWindow::showOptionsDialog() {
         if (abilities_.keepsOnTop()) {
             SetTopMost(*this, onTop);
         }
-        if (palette_ != nullptr) {
-            palette_->followOnTop();
+        for (ToolWindow* tool : findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+            tool->followOnTop();
         }
     });
     dialog.exec();

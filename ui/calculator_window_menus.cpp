@@ -6,8 +6,8 @@
 
 #include "calc_menus.h"
 #include "calculator_window.h"
-#include "clipboard_numbers.h"
 #include "clipboard_offer.h"
+#include "key_script.h"
 #include "window_actions.h"
 
 namespace zentavo::ui {
@@ -65,7 +65,10 @@ bool CalculatorWindow::canDo(const catalogue::KeyAction& action) const {
         return engine_.canRedo();
     }
     if (action == KeyAction{WindowAction::CopyResult}) {
-        return !ResultText(display_, engine_.display()).isEmpty();
+        return !copiedText().isEmpty();
+    }
+    if (action == KeyAction{WindowAction::CopyKeys}) {
+        return !catalogue::KeyScript(engine_).empty();
     }
     if (action == KeyAction{WindowAction::Paste}) {
         return ClipboardOffersText();

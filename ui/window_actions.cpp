@@ -17,11 +17,13 @@ constexpr std::array kActions{
         "&Redo", Command{Op::Redo}, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
     ActionSpec{
         "&Copy", WindowAction::CopyResult, {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}, true},
+    ActionSpec{"Copy as &keys", WindowAction::CopyKeys, {Qt::CTRL | Qt::SHIFT | Qt::Key_C, kNone}},
     ActionSpec{"&Paste", WindowAction::Paste, {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}},
     ActionSpec{"&Functions palette", WindowAction::Functions, {Qt::CTRL | Qt::Key_F, kNone}, true},
+    ActionSpec{"&Tape", WindowAction::Tape, {Qt::CTRL | Qt::Key_T, kNone}},
     ActionSpec{"&Help", WindowAction::Help, {QKeyCombination(Qt::Key_F1), kNone}},
     ActionSpec{"Cl&ose", WindowAction::Exit, {Qt::CTRL | Qt::Key_Q, kNone}, true},
-    ActionSpec{"", WindowAction::CloseFunctions, {QKeyCombination(Qt::Key_Escape), kNone}},
+    ActionSpec{"", WindowAction::CloseTool, {QKeyCombination(Qt::Key_Escape), kNone}},
     ActionSpec{"", WindowAction::Menu, {Qt::SHIFT | Qt::Key_F10, QKeyCombination(Qt::Key_Menu)}},
 };
 

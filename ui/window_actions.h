@@ -37,9 +37,9 @@ QList<QKeySequence> ShortcutsOf(const ActionSpec& spec);
 const ActionSpec& ActionOf(const catalogue::KeyAction& action);
 
 // The window's actions: the one owner of the shortcuts of the calculator and of the windows it
-// covers with them (the functions palette), and the items of the window's menu. A key
-// combination works while the calculator or a window it covers is the active window, not while
-// the help viewer or a dialog is, which have keys of their own.
+// covers with them (its tools, the functions palette and the tape), and the items of the
+// window's menu. A key combination works while the calculator or a window it covers is the
+// active window, not while the help viewer or a dialog is, which have keys of their own.
 class WindowActions : public QObject {
     Q_OBJECT
 

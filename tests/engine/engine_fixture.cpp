@@ -21,9 +21,12 @@ std::vector<Command> ScriptCommands(const std::string& script) {
         }
         if (const auto* command = std::get_if<Command>(&*press)) {
             commands.push_back(*command);
-        } else if (const auto typed =
-                       catalogue::KeyOfCharacter(std::get<keys::TypedCharacter>(*press).code)) {
-            commands.push_back(*typed);
+        } else if (const auto* typed = std::get_if<keys::TypedCharacter>(&*press)) {
+            if (const auto key = catalogue::KeyOfCharacter(typed->code)) {
+                commands.push_back(*key);
+            }
+        } else {
+            ADD_FAILURE() << token << " is a paste, no command";
         }
     }
     return commands;
@@ -68,10 +71,19 @@ std::string Levels(const CalcEngine& engine) {
     return joined;
 }
 
-void EngineTest::Press(const std::string& script) {
-    for (const Command command : ScriptCommands(script)) {
-        engine.run(command);
+void PlayScript(CalcEngine& engine, const std::string& script, MessageSink& messages) {
+    std::istringstream tokens(script);
+    for (std::string token; tokens >> token;) {
+        const auto press = keys::ParseToken(token);
+        EXPECT_TRUE(press) << "no key named " << token;
+        if (press) {
+            keys::Play(engine, *press, messages);
+        }
     }
+}
+
+void EngineTest::Press(const std::string& script) {
+    PlayScript(engine, script, messages);
 }
 
 void EngineTest::Load() {

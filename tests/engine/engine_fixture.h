@@ -53,12 +53,15 @@ void PrintTo(const EngineState& state, std::ostream* os);
 std::string Levels(const CalcEngine& engine);
 
 // The commands of a script of the key player's tokens, e.g. "2 ENTER 3 +" or "5 K13 AHSIN",
-// as the key player reads them.
+// as the key player reads them; a paste is no command.
 std::vector<Command> ScriptCommands(const std::string& script);
+
+// Plays a script of the key player's tokens, pastes too ("PASTE:2.5"), as the player does.
+void PlayScript(CalcEngine& engine, const std::string& script, MessageSink& messages);
 
 class EngineTest : public ::testing::Test {
   protected:
-    // Plays a script of key player tokens, e.g. "2 ENTER 3 +".
+    // Plays a script of key player tokens, e.g. "2 ENTER 3 +" or "PASTE:2.5 ENTER".
     void Press(const std::string& script);
     // Starts as the window does: no layer armed, angle mode from the store.
     void Load();

@@ -13,10 +13,11 @@ namespace zentavo::testing {
 namespace {
 
 const std::string kHeader = "zentavo-session 1\n";
+const std::string kHeaderWithTape = "zentavo-session 2\n";
 
 TEST(SessionText, ReadsBackExactlyWhatIsWritten) {
     const Session session{
-        "1.5E-3", 2, {1.0 / 3, -0.0, 4.9e-324, std::numeric_limits<double>::max()}};
+        "1.5E-3", 2, {1.0 / 3, -0.0, 4.9e-324, std::numeric_limits<double>::max()}, {}};
     const std::string text = SessionText(session);
     const auto back = ReadSession(text);
     ASSERT_TRUE(back);
@@ -27,6 +28,35 @@ TEST(SessionText, ReadsBackExactlyWhatIsWritten) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back->values[i]),
                   std::bit_cast<std::uint64_t>(session.values[i]));
     }
+}
+
+// The tape, the oldest line first, comes back line for line; a session of the first version,
+// which kept no tape, is read as before, with none.
+TEST(SessionText, KeepsTheTapeAndReadsTheVersionWithout) {
+    const Session session{"7", 1, {12, 0}, {{"12 ENTER", "12"}, {"paste 2.5 ×", ""}, {"7", ""}}};
+    const std::string text = SessionText(session);
+    EXPECT_TRUE(text.starts_with(kHeaderWithTape)) << text;
+    EXPECT_EQ(ReadSession(text), session);
+    EXPECT_EQ(ReadSession(kHeader + "count 1\nentry 7\nvalues 2\n1.8p+3\n0p+0\n"),
+              (Session{"7", 1, {12, 0}, {}}));
+}
+
+// A text never longer than a session's may be: the oldest lines of the tape are left out
+// until it fits, and it reads back with the newest.
+TEST(SessionText, LeavesOutTheOldestLinesOfTheTapeToFit) {
+    Session session{"", 0, {}, {}};
+    const std::string keys(3000, '1');
+    for (std::size_t line = 0; line < kMostTapeLines; ++line) {
+        session.tape.push_back({keys, std::to_string(line)});
+    }
+    const std::string text = SessionText(session);
+    EXPECT_LE(text.size(), kLongestSessionText);
+    const auto back = ReadSession(text);
+    ASSERT_TRUE(back);
+    ASSERT_LT(back->tape.size(), session.tape.size());
+    ASSERT_GT(back->tape.size(), 600u);
+    EXPECT_EQ(back->tape.back(), session.tape.back());
+    EXPECT_EQ(back->tape.front(), session.tape[session.tape.size() - back->tape.size()]);
 }
 
 struct Refused {
@@ -48,7 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, RefusedSessions,
     ::testing::Values(
         Refused{"Empty", ""}, Refused{"OtherKind", "zentavo-settings 1\n"},
-        Refused{"OtherVersion", "zentavo-session 2\ncount 0\nentry \nvalues 0\n"},
+        Refused{"OtherVersion", "zentavo-session 3\ncount 0\nentry \nvalues 0\ntape 0\n"},
+        Refused{"NoTape", kHeaderWithTape + "count 0\nentry 5\nvalues 0\n"},
+        Refused{"TapeInTheFirstVersion", kHeader + "count 0\nentry 5\nvalues 0\ntape 0\n"},
+        Refused{"TapeLineWithoutItsTab",
+                kHeaderWithTape + "count 0\nentry 5\nvalues 0\ntape 1\n5\n"},
+        Refused{"TapeShorterThanItsCount",
+                kHeaderWithTape + "count 0\nentry 5\nvalues 0\ntape 2\n5\t\n"},
+        Refused{"TapeKeysWithAControl",
+                kHeaderWithTape + "count 0\nentry 5\nvalues 0\ntape 1\n5\x1b[2J\t\n"},
+        Refused{"TapeLevelNoNumber",
+                kHeaderWithTape + "count 0\nentry 5\nvalues 0\ntape 1\n5 ENTER\tfive\n"},
+        Refused{"TapeLevelTwoTabs",
+                kHeaderWithTape + "count 0\nentry 5\nvalues 0\ntape 1\n5 ENTER\t5\t5\n"},
+        Refused{"TapeTooLong", kHeaderWithTape + "count 0\nentry 5\nvalues 0\ntape 1001\n"},
         Refused{"Truncated", kHeader + "count 1\nentry \nvalues 2\n1p+0\n"},
         Refused{"NoLastLineFeed", kHeader + "count 0\nentry 5\nvalues 0"},
         Refused{"TrailingText", kHeader + "count 0\nentry 5\nvalues 0\nmore\n"},
@@ -128,7 +171,7 @@ TEST_F(EngineTest, EveryEntryTheKeysLeaveIsSound) {
 // What the start cleared comes back with the first Undo, and goes again with Redo.
 TEST_F(EngineTest, ClosedSessionComesBackWithTheFirstUndo) {
     Load();
-    const Session closed{"12", 2, {3, 1.0 / 3, 7}};
+    const Session closed{"12", 2, {3, 1.0 / 3, 7}, {}};
     ASSERT_TRUE(engine.offerClosedSession(closed));
     const EngineState atStart = Capture(engine);
     Press("UNDO");
@@ -139,11 +182,38 @@ TEST_F(EngineTest, ClosedSessionComesBackWithTheFirstUndo) {
     EXPECT_EQ(Capture(engine), atStart);
 }
 
+// The closed calculator's tape stands before the new steps' once it is back, hides again
+// with Redo, and stays once a key is pressed after it came back.
+TEST_F(EngineTest, ClosedSessionBringsItsTapeBack) {
+    Load();
+    const std::vector<TapeText> tape{{"3 ENTER", "3"}};
+    ASSERT_TRUE(engine.offerClosedSession({"", 1, {3, 0}, tape}));
+    const auto kept = [this] {
+        std::vector<TapeText> lines;
+        for (const TapeLine& line : engine.tape().lines()) {
+            if (line.kept != nullptr) {
+                lines.push_back(*line.kept);
+            }
+        }
+        return lines;
+    };
+    EXPECT_TRUE(kept().empty());
+    Press("UNDO");
+    EXPECT_EQ(kept(), tape);
+    Press("REDO");
+    EXPECT_TRUE(kept().empty());
+    Press("UNDO 4 +");
+    EXPECT_EQ(kept(), tape);
+    EXPECT_EQ(engine.tape().lines().size(), 2u);
+    Press("UNDO UNDO");
+    EXPECT_EQ(kept(), tape);
+}
+
 // Keys pressed since the start are taken back first.
 TEST_F(EngineTest, ClosedSessionLiesBeneathTheKeysOfThisRun) {
     Load();
     Press("5 ENTER");
-    ASSERT_TRUE(engine.offerClosedSession({"", 1, {9, 0}}));
+    ASSERT_TRUE(engine.offerClosedSession({"", 1, {9, 0}, {}}));
     Press("UNDO UNDO");
     EXPECT_EQ(Levels(engine), "||||||");
     Press("UNDO");
@@ -163,7 +233,7 @@ class NextUndoBringsBackTheSession : public EngineTest,
 
 TEST_P(NextUndoBringsBackTheSession, AsItsStepLies) {
     Load();
-    ASSERT_TRUE(engine.offerClosedSession({"4", 1, {9, 0}}));
+    ASSERT_TRUE(engine.offerClosedSession({"4", 1, {9, 0}, {}}));
     Press(GetParam().keys);
     EXPECT_EQ(engine.undoBringsBackClosedSession(), GetParam().bringsBack);
 }
@@ -194,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineTest, OnlyASoundSessionHoldingSomethingIsTaken) {
     Load();
     EXPECT_FALSE(engine.offerClosedSession({}));
-    EXPECT_FALSE(engine.offerClosedSession({"", 0, {0}}));
-    EXPECT_FALSE(engine.offerClosedSession({"", 3, {1, 2}}));
-    EXPECT_FALSE(engine.offerClosedSession({"x", 0, {}}));
+    EXPECT_FALSE(engine.offerClosedSession({"", 0, {0}, {}}));
+    EXPECT_FALSE(engine.offerClosedSession({"", 3, {1, 2}, {}}));
+    EXPECT_FALSE(engine.offerClosedSession({"x", 0, {}, {}}));
     Press("UNDO");
     EXPECT_EQ(engine.stackCount(), 0);
 }

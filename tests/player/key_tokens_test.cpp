@@ -62,12 +62,12 @@ std::vector<std::string> Expanded(const TokenRun& run) {
 }
 
 // The usage text and the manual page name the tokens in runs: together the runs stand for
-// every named key once, in order, and then for each family.
+// every named key once, in order, and then for each family and the paste.
 TEST(TokenRuns, StandForEveryTokenOnce) {
     std::vector<std::string> named;
     const std::vector<TokenRun> runs = TokenRuns();
-    ASSERT_GE(runs.size(), 2u);
-    for (std::size_t i = 0; i + 2 < runs.size(); ++i) {
+    ASSERT_GE(runs.size(), 3u);
+    for (std::size_t i = 0; i + 3 < runs.size(); ++i) {
         for (const std::string& token : Expanded(runs[i])) {
             named.push_back(token);
         }
@@ -77,10 +77,11 @@ TEST(TokenRuns, StandForEveryTokenOnce) {
         expected.emplace_back(key.name);
     }
     EXPECT_EQ(named, expected);
-    EXPECT_EQ(runs[runs.size() - 2].last, "C" + std::to_string(kConstantCount - 1));
-    EXPECT_EQ(runs.back().last, "K65535");
+    EXPECT_EQ(runs[runs.size() - 3].last, "C" + std::to_string(kConstantCount - 1));
+    EXPECT_EQ(runs[runs.size() - 2].last, "K65535");
+    EXPECT_EQ(runs.back().first, "PASTE:");
     EXPECT_TRUE(TokenSummary().starts_with("0-9 "));
-    EXPECT_TRUE(TokenSummary().ends_with(" K<code>"));
+    EXPECT_TRUE(TokenSummary().ends_with(" K<code> PASTE:<text>"));
 }
 
 TEST(UnknownTokens, NameNoKey) {

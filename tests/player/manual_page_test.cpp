@@ -101,14 +101,14 @@ TEST(ManualPage, NamesEveryTokenAndOnlyTokens) {
 TEST_F(Player, ManualPageNamesEveryOptionOfTheUsageAndOnlyThose) {
     const PlayerRun help = Run({"--help"});
     ASSERT_EQ(help.exitCode, 0);
-    static const std::regex kOption(R"((?:^|[\s\[,])(--?[a-z]+))");
+    static const std::regex kOption(R"((?:^|[\s\[,])(--?[a-z]+(?:-[a-z]+)*))");
     std::set<std::string> usage;
     for (std::sregex_iterator match(help.out.begin(), help.out.end(), kOption), end; match != end;
          ++match) {
         usage.insert((*match)[1]);
     }
     // An option that takes a value is shown with its name in capitals: "--seed N".
-    static const std::regex kValued(R"((--?[a-z]+) [A-Z]+\b)");
+    static const std::regex kValued(R"((--?[a-z]+(?:-[a-z]+)*) [A-Z]+\b)");
     std::set<std::string> valued;
     for (std::sregex_iterator match(help.out.begin(), help.out.end(), kValued), end; match != end;
          ++match) {

@@ -281,7 +281,8 @@ TEST_F(Player, UnknownTokenIsShownEscapedAndCut) {
 // still an error.
 TEST_F(Player, HelpAndVersionAnswerAndPlayNothing) {
     const std::string version = "zentavo-keys " ZENTAVO_VERSION "\n";
-    const std::string usage = "Usage: zentavo-keys [--json] [--trace] [--seed N] [TOKEN ...]\n";
+    const std::string usage =
+        "Usage: zentavo-keys [--json | --tape | --tape-keys] [--trace] [--seed N] [TOKEN ...]\n";
     struct Case {
         std::vector<std::string> arguments;
         int exitCode;

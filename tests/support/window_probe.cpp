@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTest>
 
@@ -46,6 +47,15 @@ bool ShowCalculatorAt(QWidget& calculator, QPoint corner) {
     }
     calculator.move(corner);
     return QTest::qWaitFor([&] { return calculator.frameGeometry().topLeft() == corner; });
+}
+
+QWidget& OpenTool(const QWidget& calculator, Qt::Key key, const QString& name) {
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    auto* tool = calculator.findChild<QWidget*>(name);
+    if (tool == nullptr || !QTest::qWaitForWindowExposed(tool)) {
+        qFatal("Ctrl+%s opened no %s", qPrintable(QKeySequence(key).toString()), qPrintable(name));
+    }
+    return *tool;
 }
 
 QStringList TabChain(QWidget& first) {

@@ -54,6 +54,10 @@ bool ShowActive(QWidget& window);
 // Shows the calculator and puts the top-left corner of its outer frame at `corner`.
 bool ShowCalculatorAt(QWidget& calculator, QPoint corner);
 
+// Presses Ctrl+`key` in the focused control, which opens the calculator's tool window of that
+// name ("frmFunc" for Ctrl+F, "frmTape" for Ctrl+T); the test ends where none shows.
+QWidget& OpenTool(const QWidget& calculator, Qt::Key key, const QString& name);
+
 // The names of the controls that Tab reaches in `first`'s window, in the order it reaches
 // them, starting with `first`.
 QStringList TabChain(QWidget& first);

@@ -72,8 +72,13 @@ bool TypeInto(const XDesktop& desktop, xcb_window_t window, const QStringList& k
     return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
 }
 
+// The stack and the entry line kept; the tape kept beside them is the tape journeys' to check.
 std::optional<zentavo::Session> Kept(const XDesktop& desktop) {
-    return zentavo::settings::SessionFile(desktop.stateFile()).read();
+    auto kept = zentavo::settings::SessionFile(desktop.stateFile()).read();
+    if (kept) {
+        kept->tape.clear();
+    }
+    return kept;
 }
 
 // What the engine holds after `commands`.

@@ -15,6 +15,7 @@
 #include "calculator_window.h"
 #include "kept_session.h"
 #include "session_keeper.h"
+#include "tape_text.h"
 #include "ui_fixture.h"
 #include "window_probe.h"
 
@@ -26,6 +27,13 @@ namespace {
 
 // Long enough for the timer's write, under any load a test run meets.
 constexpr int kWriteBoundMs = SessionKeeper::kDelayMs + 8000;
+
+// What the window keeps of itself: the stack, the entry line and the tape's standing lines.
+zentavo::Session SessionOf(const CalculatorWindow& window) {
+    zentavo::Session session = window.engine().session();
+    session.tape = zentavo::catalogue::StandingLines(window.engine().tape());
+    return session;
+}
 
 std::optional<zentavo::Session> Kept(const QString& file) {
     return zentavo::settings::SessionFile(file).read();
@@ -74,17 +82,19 @@ void KeptSessionWindowTest::writtenAsItChanges() {
     QCOMPARE(Kept(fixture_.sessionFile())->count, 1);
     Type("+");
     QTRY_VERIFY_WITH_TIMEOUT(Kept(fixture_.sessionFile())->entry.empty(), kWriteBoundMs);
-    QCOMPARE(window.engine().session(), *Kept(fixture_.sessionFile()));
+    QCOMPARE(SessionOf(window), *Kept(fixture_.sessionFile()));
 }
 
-// Keys that leave the calculator as it was written write nothing; the next change does.
+// Keys that leave the calculator as it was written (a digit typed and taken back, which leaves
+// the tape's standing lines as they were) write nothing; the next change does.
 void KeptSessionWindowTest::writtenNoMoreOftenThanItChanges() {
     CalculatorWindow window(fixture_.kept());
     QVERIFY(ShowActive(window));
     Type("4");
     QTRY_VERIFY_WITH_TIMEOUT(Kept(fixture_.sessionFile()), kWriteBoundMs);
     const ino_t written = Identity(fixture_.sessionFile());
-    Type("5\b");
+    Type("5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QTest::qWait(SessionKeeper::kDelayMs + 1000);
     QCOMPARE(Identity(fixture_.sessionFile()), written);
     Type("6");
@@ -126,7 +136,7 @@ void KeptSessionWindowTest::linkedFileIsReadAndWrittenThrough() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Level(window, 1), "1");
     Type("2+");
-    const zentavo::Session closed = window.engine().session();
+    const zentavo::Session closed = SessionOf(window);
     window.close();
     QVERIFY(QFileInfo(fixture_.sessionFile()).isSymLink());
     QCOMPARE(Kept(target), closed);

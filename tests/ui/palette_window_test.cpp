@@ -37,12 +37,7 @@ QWidget* Palette(const QWidget& calculator) {
 }
 
 QWidget& OpenPalette(QWidget& calculator) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
-    QWidget* palette = Palette(calculator);
-    if (palette == nullptr || !QTest::qWaitForWindowExposed(palette)) {
-        qFatal("Ctrl+F opened no palette");
-    }
-    return *palette;
+    return OpenTool(calculator, Qt::Key_F, QStringLiteral("frmFunc"));
 }
 
 // Types a character, or presses a key combination such as "Ctrl+Z", into the focused control.

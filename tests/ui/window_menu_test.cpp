@@ -139,6 +139,7 @@ void WindowMenuTest::itemsAreEnabledWhereTheyCanAct_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("items");
+    // Copy as keys copies the keys of the steps made.
     const auto items = [](bool undo, bool redo, bool copy, bool paste) {
         const auto enabled = [](bool can) {
             return can ? QString() : QStringLiteral(" (disabled)");
@@ -147,9 +148,11 @@ void WindowMenuTest::itemsAreEnabledWhereTheyCanAct_data() {
                            "&Redo Ctrl+Y" + enabled(redo),
                            "-",
                            "&Copy Ctrl+C" + enabled(copy),
+                           "Copy as &keys Ctrl+Shift+C" + enabled(undo),
                            "&Paste Ctrl+V" + enabled(paste),
                            "-",
                            "&Functions palette Ctrl+F",
+                           "&Tape Ctrl+T",
                            "&Help F1",
                            "-",
                            "Cl&ose Ctrl+Q"};
@@ -206,8 +209,10 @@ void WindowMenuTest::mnemonicsDoTheWork_data() {
     QTest::newRow("Undo") << 'u' << "entry 1";
     QTest::newRow("Redo") << 'r' << "entry 12";
     QTest::newRow("Copy") << 'c' << "clipboard 12";
+    QTest::newRow("Copy as keys") << 'k' << "clipboard 1 2\n";
     QTest::newRow("Paste") << 'p' << "entry .5";
     QTest::newRow("Functions palette") << 'f' << "palette";
+    QTest::newRow("Tape") << 't' << "tape";
     QTest::newRow("Help") << 'h' << "help";
     QTest::newRow("Close") << 'o' << "closed";
 }
@@ -232,9 +237,10 @@ void WindowMenuTest::mnemonicsDoTheWork() {
         QCOMPARE(Entry(window), value);
     } else if (kind == "clipboard") {
         QCOMPARE(QGuiApplication::clipboard()->text(), value);
-    } else if (kind == "palette") {
-        QTRY_VERIFY(window.findChild<QWidget*>("frmFunc") != nullptr &&
-                    window.findChild<QWidget*>("frmFunc")->isVisible());
+    } else if (kind == "palette" || kind == "tape") {
+        const QString name = kind == "palette" ? "frmFunc" : "frmTape";
+        QTRY_VERIFY(window.findChild<QWidget*>(name) != nullptr &&
+                    window.findChild<QWidget*>(name)->isVisible());
     } else if (kind == "help") {
         QTRY_VERIFY(window.findChild<zentavo::ui::HelpViewer*>() != nullptr);
     } else {

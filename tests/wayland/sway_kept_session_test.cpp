@@ -30,7 +30,12 @@ std::optional<zentavo::Session> KeptIn(const QString& stateFile) {
     if (!state.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return zentavo::ReadSession(state.readAll().toStdString());
+    auto kept = zentavo::ReadSession(state.readAll().toStdString());
+    // The stack and the entry line; the tape kept beside them is the tape journeys' to check.
+    if (kept) {
+        kept->tape.clear();
+    }
+    return kept;
 }
 
 // What the calculator holds after the key player's tokens, as the engine plays them.
@@ -39,7 +44,7 @@ zentavo::Session SessionAfter(const QStringList& tokens) {
     zentavo::NoStoredSettings settings;
     zentavo::CalcEngine engine(messages, settings);
     for (const QString& token : tokens) {
-        zentavo::keys::Play(engine, *zentavo::keys::ParseToken(token.toStdString()));
+        zentavo::keys::Play(engine, *zentavo::keys::ParseToken(token.toStdString()), messages);
     }
     return engine.session();
 }
