@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Startup time and resident memory of the calculator against a bare Qt window, each
-# started afresh on a private X server with empty settings: bench/startup.sh [BUILD] [RUNS]
+# started afresh on a private X server with empty settings and no kept session: bench/startup.sh [BUILD] [RUNS]
 # Besides the wall time until the first window is mapped it reports the CPU time the program
 # spent until then, which a loaded machine changes far less, and the load average: above
 # half the cores the wall times say more about the load than about the build.
@@ -29,6 +29,7 @@ measure() {  # name run program -> a line "<ms> <kB>" added to $scratch/<name>
     mkdir -p "$home/config" "$home/runtime"
     chmod 700 "$home/runtime"
     XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+        XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" \
         "$build/bench/startup_probe" "$settle_ms" "$program" >> "$scratch/$name"
 }
 

@@ -9,7 +9,8 @@ sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
+export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" \
+    XDG_STATE_HOME="$scratch/state" XDG_CACHE_HOME="$scratch/cache"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "$deb" > /dev/null

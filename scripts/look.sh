@@ -33,7 +33,8 @@ openbox > /dev/null 2>&1 &
 pids+=($!)
 sleep 0.7
 
-export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb \
+    XDG_STATE_HOME="$scratch/state" XDG_CACHE_HOME="$scratch/cache"
 mkdir -p "$XDG_CONFIG_HOME/Brovane" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '[General]\nLeft=0.02\nTop=0.02\n%s\n' "${STORED:-}" > "$XDG_CONFIG_HOME/Brovane/Zentavo.conf"

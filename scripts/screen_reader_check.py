@@ -48,8 +48,10 @@ def find(node, name):
 def main():
     config = tempfile.mkdtemp()
     runtime = tempfile.mkdtemp()
+    state = tempfile.mkdtemp()
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime)
+               XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=state,
+               XDG_CACHE_HOME=state)
     calculator = subprocess.Popen([sys.argv[1]], env=env)
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     keys = list(KEYS)

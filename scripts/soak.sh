@@ -45,7 +45,8 @@ XDG_CONFIG_HOME="$scratch/wm" openbox > /dev/null 2>&1 &
 pids+=($!)
 sleep 0.7
 
-export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb \
+    XDG_STATE_HOME="$scratch/state" XDG_CACHE_HOME="$scratch/cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 "$build/app/zentavo" > "$scratch/log" 2>&1 &

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "settings_store.h"
 #include "store_location.h"
@@ -23,15 +23,29 @@ bool IsOldAndOwn(const QFileInfo& candidate, const QDateTime& oldest) {
            candidate.lastModified() < oldest;
 }
 
+// The name mkstemp gave a temporary file beside `fileName`: the name, a point and six letters
+// or digits drawn at random. Six small letters are taken for a word the user chose
+// ("Zentavo.state.backup"): mkstemp draws those once in two hundred files, which then stay.
+bool IsTemporaryName(const QString& fileName, const QString& candidate) {
+    constexpr qsizetype kRandomPart = 6;
+    const QString prefix = fileName + u'.';
+    if (candidate.size() != prefix.size() + kRandomPart || !candidate.startsWith(prefix)) {
+        return false;
+    }
+    const QStringView random = QStringView(candidate).sliced(prefix.size());
+    const auto drawn = [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); };
+    const auto small = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    return std::all_of(random.begin(), random.end(), drawn) &&
+           !std::all_of(random.begin(), random.end(), small);
+}
+
 // A temporary file as the session's earlier writer made it (mkstemp, mode 0600) and began to
 // fill it.
 bool IsEarlierWritersFile(const QFileInfo& candidate, const QString& fileName,
                           std::string_view start) {
-    const QRegularExpression name(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(fileName) + QStringLiteral(R"(\.[A-Za-z0-9]{6})")));
     constexpr auto kOwnerOnly =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-    if (!name.match(candidate.fileName()).hasMatch() || !candidate.isFile() ||
+    if (!IsTemporaryName(fileName, candidate.fileName()) || !candidate.isFile() ||
         candidate.permissions() != kOwnerOnly) {
         return false;
     }

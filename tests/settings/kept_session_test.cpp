@@ -26,7 +26,7 @@ namespace {
 
 using testing::PermissionChecksApplied;
 
-const Session kSession{"12", 2, {3, 1.0 / 3, 7}};
+const Session kSession{"12", 2, {3, 1.0 / 3, 7}, {}};
 
 class KeptSessionTest : public ::testing::Test {
   protected:
@@ -64,10 +64,10 @@ TEST_F(KeptSessionTest, KeptWholeForTheUserAlone) {
 // A dotfiles user's link: read through it, written through it, and it stays a link.
 TEST_F(KeptSessionTest, ReadAndWrittenThroughALink) {
     const QString target = root_.filePath("dotfiles/zentavo.state");
-    Put(target, QByteArray::fromStdString(SessionText({"", 1, {9, 0}})));
+    Put(target, QByteArray::fromStdString(SessionText({"", 1, {9, 0}, {}})));
     ASSERT_TRUE(QDir().mkpath(Folder()));
     ASSERT_TRUE(QFile::link(target, File()));
-    EXPECT_EQ(Kept().read(), (Session{"", 1, {9, 0}}));
+    EXPECT_EQ(Kept().read(), (Session{"", 1, {9, 0}, {}}));
     EXPECT_EQ(Kept().keep(kSession), std::nullopt);
     EXPECT_TRUE(QFileInfo(File()).isSymLink());
     EXPECT_EQ(SessionFile(target).read(), kSession);
@@ -99,7 +99,7 @@ void PrintTo(const Unkeepable& c, std::ostream* os) {
 class SessionNotKept : public KeptSessionTest, public ::testing::WithParamInterface<Unkeepable> {};
 
 TEST_P(SessionNotKept, SaysWhyAndLeavesTheOldFile) {
-    Put(File(), QByteArray::fromStdString(SessionText({"", 1, {9, 0}})));
+    Put(File(), QByteArray::fromStdString(SessionText({"", 1, {9, 0}, {}})));
     const auto bytesBefore = [&] {
         QFile file(File());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -171,9 +171,9 @@ TEST_F(KeptSessionTest, FullDiskIsSaidAndTheOldFileStays) {
     ASSERT_EQ(
         ::mount("tmpfs", QFile::encodeName(Folder()).constData(), "tmpfs", 0, "size=64k,mode=0700"),
         0);
-    const Session small{"", 1, {9, 0}};
+    const Session small{"", 1, {9, 0}, {}};
     ASSERT_EQ(Kept().keep(small), std::nullopt);
-    const Session large{"", 8000, std::vector<double>(8001, 1.0 / 3)};
+    const Session large{"", 8000, std::vector<double>(8001, 1.0 / 3), {}};
     const auto problem = Kept().keep(large);
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->failure, StoreFailure::NotWritten);
@@ -227,6 +227,8 @@ const std::vector<Leftover> kLeftovers = {
     {"Zentavo.state.x9Y8z7", "", kUserOnly, 3600, true},
     {"Zentavo.state.YoUng1", "zentavo-session 1\n", kUserOnly, 10, false},
     {"Zentavo.state.backup", "my notes", kUserOnly, 120, false},
+    // The user's own copy of the session, which `cp -p` leaves with the file's mode.
+    {"Zentavo.state.backup", "zentavo-session 1\ncount 1\n", kUserOnly, 120, false},
     {"Zentavo.state.OpEn12", "zentavo-session 1\n", kReadable, 120, false},
     {"Zentavo.state.Ab12", "zentavo-session 1\n", kUserOnly, 120, false},
     {"Zentavo.state.AbC1234", "zentavo-session 1\n", kUserOnly, 120, false},
