@@ -66,6 +66,7 @@ XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     env_.insert("DISPLAY", display);
     env_.insert("XDG_CONFIG_HOME", config_.path());
     env_.insert("XDG_RUNTIME_DIR", runtime_.path());
+    env_.insert("XDG_STATE_HOME", state_.path());
     windowManager_ = std::make_unique<WindowManager>(env_);
 }
 
@@ -73,10 +74,17 @@ XDesktop::~XDesktop() = default;
 
 void XDesktop::start(QProcess& process, const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& extra) const {
+    setUp(process, program, arguments, extra);
+    process.start();
+}
+
+void XDesktop::setUp(QProcess& process, const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& extra) const {
     QProcessEnvironment env = env_;
     env.insert(extra);
     process.setProcessEnvironment(env);
-    process.start(program, arguments);
+    process.setProgram(program);
+    process.setArguments(arguments);
 }
 
 xcb_window_t XDesktop::shownWindow() const {
@@ -96,6 +104,10 @@ QString XDesktop::settingsFile() const {
 
 QString XDesktop::lockFile() const {
     return runtime_.filePath(QStringLiteral("zentavo.lock"));
+}
+
+QString XDesktop::stateFile() const {
+    return state_.filePath(QStringLiteral("Brovane/Zentavo.state"));
 }
 
 void XDesktop::stopServer() {

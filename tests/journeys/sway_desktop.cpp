@@ -1,0 +1,200 @@
+// The journeys' desktop natively on Wayland: a headless sway as an unprivileged user, typed on
+// by wtype, clicked through a virtual pointer of its own, its clipboard read and owned by
+// wl-paste and wl-copy, its windows read from sway's tree, its screen taken by grim.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <list>
+
+#include "desktop.h"
+#include "sway_session.h"
+#include "waits.h"
+
+namespace zentavo::journeys {
+namespace {
+
+const QString kAppId = QStringLiteral("com.brovane.Zentavo");
+
+// The calculator's windows in the tree's order, floating ones from the bottom up.
+void FindWindows(const QJsonObject& node, QList<ShownWindow>& found) {
+    if (node.value("app_id").toString() == kAppId) {
+        const QJsonObject frame = node.value("rect").toObject();
+        const QJsonObject inside = node.value("window_rect").toObject();
+        found.append({node.value("id").toInteger(), node.value("name").toString(),
+                      QRect(frame.value("x").toInt() + inside.value("x").toInt(),
+                            frame.value("y").toInt() + inside.value("y").toInt(),
+                            inside.value("width").toInt(), inside.value("height").toInt()),
+                      node.value("focused").toBool(), node.value("urgent").toBool()});
+    }
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue& child : node.value(children).toArray()) {
+            FindWindows(child.toObject(), found);
+        }
+    }
+}
+
+// wtype's arguments for keys: a chord's modifiers held around its key.
+QStringList WtypeArguments(const QStringList& keys) {
+    QStringList arguments;
+    for (const QString& key : keys) {
+        QStringList parts = key.split(u'+');
+        const QString last = parts.takeLast();
+        for (const QString& modifier : parts) {
+            arguments << "-M" << modifier;
+        }
+        arguments << "-k" << last;
+        for (const QString& modifier : parts) {
+            arguments << "-m" << modifier;
+        }
+    }
+    return arguments;
+}
+
+class SwayDesktop final : public Desktop {
+  public:
+    SwayDesktop(const QString& program, const QString& virtualPointer)
+        : calculator_(QFileInfo(program).fileName()),
+          pointerProgram_(QFileInfo(virtualPointer).fileName()) {
+        for (const char* tool : {"wtype", "wl-copy", "wl-paste", "grim"}) {
+            if (QStandardPaths::findExecutable(tool).isEmpty()) {
+                whyNot_ = QStringLiteral(
+                              "%1 is not installed (scripts/install-deps.sh "
+                              "installs it)")
+                              .arg(tool);
+                return;
+            }
+        }
+        sway_ = std::make_unique<testing::SwaySession>(QStringList{program, virtualPointer});
+        whyNot_ = sway_->whyNotRunning();
+    }
+
+    ~SwayDesktop() override {
+        pointer_.closeWriteChannel();
+        pointer_.waitForFinished();
+        for (QProcess& owner : owners_) {
+            owner.kill();
+            owner.waitForFinished();
+        }
+    }
+
+    QString whyNotRunning() const override { return whyNot_; }
+    bool ready() const override { return sway_ && sway_->whyNotRunning().isEmpty(); }
+    DesktopKind kind() const override { return DesktopKind::Sway; }
+
+    void setUpCalculator(QProcess& process, const QStringList& variables) const override {
+        sway_->setUp(process, calculator_, {}, QStringList{"QT_QPA_PLATFORM=wayland"} + variables);
+    }
+
+    void setUp(QProcess& process, const QString& program, const QStringList& arguments,
+               const QStringList& variables) const override {
+        sway_->setUp(process, program, arguments, variables);
+    }
+
+    // One virtual keyboard for all the keys, so that a menu that one opens stays open for
+    // those that follow; a keyboard new to the seat loses its first keys unless it waits.
+    bool press(const QStringList& keys) override {
+        return run("wtype", QStringList{"-s", "800"} + WtypeArguments(keys));
+    }
+
+    bool click(QPoint at, int button) override {
+        if (!pointerReady()) {
+            return false;
+        }
+        const QString name = "button" + QString::number(button);
+        return swaymsg({"seat", "seat0", "cursor", "set", QString::number(at.x()),
+                        QString::number(at.y())}) &&
+               swaymsg({"seat", "seat0", "cursor", "press", name}) &&
+               swaymsg({"seat", "seat0", "cursor", "release", name});
+    }
+
+    bool activate(const ShownWindow& window) override {
+        return swaymsg({QStringLiteral("[con_id=%1]").arg(window.id), "focus"}) && WaitFor([&] {
+                   for (const ShownWindow& shown : windows()) {
+                       if (shown.id == window.id) {
+                           return shown.focused;
+                       }
+                   }
+                   return false;
+               });
+    }
+
+    QList<ShownWindow> windows() const override {
+        QList<ShownWindow> found;
+        FindWindows(QJsonDocument::fromJson(sway_->swaymsg({"-t", "get_tree"})).object(), found);
+        return found;
+    }
+
+    // Bounded: an owner that does not answer holds wl-paste up for ever.
+    QByteArray clipboard() const override {
+        return sway_->run("timeout", {"5", "wl-paste", "--no-newline"});
+    }
+
+    bool offerClipboard(const QByteArray& text) override {
+        QProcess& owner = owners_.emplace_back();
+        sway_->setUp(owner, "wl-copy", {"--foreground", "--type", "text/plain;charset=utf-8"});
+        owner.start();
+        owner.write(text);
+        owner.closeWriteChannel();
+        return WaitFor([&] { return clipboard() == text; });
+    }
+
+    // grim runs as the session's user, who cannot write here: it gives the picture on its
+    // standard output.
+    bool screenshot(const QString& path) const override {
+        const QByteArray picture = sway_->run("grim", {"-"});
+        QFile file(path);
+        return !picture.isEmpty() && file.open(QIODevice::WriteOnly) &&
+               file.write(picture) == picture.size();
+    }
+
+    QString settingsFile() const override { return sway_->settingsFile(); }
+    QString stateFile() const override { return sway_->stateFile(); }
+
+    bool putFile(const QString& path, const QByteArray& contents) const override {
+        sway_->putFile(path, contents);
+        return true;
+    }
+
+  private:
+    // A headless sway has no pointer: the seat gets a virtual one, which sway's cursor
+    // commands then move and press.
+    bool pointerReady() {
+        if (pointer_.state() == QProcess::NotRunning) {
+            sway_->setUp(pointer_, pointerProgram_);
+            pointer_.start();
+            if (!pointer_.waitForReadyRead(10000) || pointer_.readLine() != "ready\n") {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool swaymsg(const QStringList& arguments) const { return run("swaymsg", arguments); }
+
+    bool run(const QString& program, const QStringList& arguments) const {
+        QProcess process;
+        sway_->setUp(process, program, arguments);
+        process.start();
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QString calculator_;
+    QString pointerProgram_;
+    QString whyNot_;
+    std::unique_ptr<testing::SwaySession> sway_;
+    QProcess pointer_;
+    std::list<QProcess> owners_;  // the programs that own the clipboard
+};
+
+}  // namespace
+
+std::unique_ptr<Desktop> MakeSwayDesktop(const QString& program) {
+    return std::make_unique<SwayDesktop>(program, QStringLiteral(VIRTUAL_POINTER_PROGRAM));
+}
+
+}  // namespace zentavo::journeys
