@@ -21,6 +21,7 @@ struct ShownWindow {
     QRect client;  // its client area, in the screen's pixels
     bool focused = false;
     bool urgent = false;
+    bool keptAbove = false;  // asked to be kept above other windows (X11)
 };
 
 // A desktop of a journey's own, and the user's hands and eyes on it: the keyboard, the
@@ -59,9 +60,9 @@ class Desktop {
 
     // The clipboard's text, as another program reads it; empty when no one owns it.
     virtual QByteArray clipboard() const = 0;
-    // Another program owns the clipboard with `text`, until the desktop goes or another
-    // takes it; false when it could not.
-    virtual bool offerClipboard(const QByteArray& text) = 0;
+    // Another program owns the clipboard (or the primary selection, which the middle button
+    // pastes) with `text`, until the desktop goes or another takes it; false when it could not.
+    virtual bool offerClipboard(const QByteArray& text, bool primary = false) = 0;
 
     // A picture of the whole screen.
     virtual bool screenshot(const QString& path) const = 0;

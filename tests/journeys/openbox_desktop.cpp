@@ -98,27 +98,23 @@ class OpenboxDesktop final : public Desktop {
                  QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height),
                  window == active,
                  (Property32(x, window, XCB_ATOM_WM_HINTS).value_or(0) & kUrgencyHint) != 0 ||
-                     state.contains(Atom(x, "_NET_WM_STATE_DEMANDS_ATTENTION"))});
+                     state.contains(Atom(x, "_NET_WM_STATE_DEMANDS_ATTENTION")),
+                 state.contains(Atom(x, "_NET_WM_STATE_ABOVE"))});
         }
         return shown;
     }
 
-    QByteArray clipboard() const override {
-        QProcess xclip;
-        desktop_->setUp(xclip, "xclip", {"-o", "-selection", "clipboard"});
-        xclip.start();
-        return xclip.waitForFinished(10000) && xclip.exitCode() == 0 ? xclip.readAllStandardOutput()
-                                                                     : QByteArray();
-    }
+    QByteArray clipboard() const override { return selection("clipboard"); }
 
-    // xclip in the foreground serves the clipboard until another program takes it.
-    bool offerClipboard(const QByteArray& text) override {
+    // xclip in the foreground serves the selection until another program takes it.
+    bool offerClipboard(const QByteArray& text, bool primary) override {
+        const QString name = primary ? "primary" : "clipboard";
         QProcess& owner = owners_.emplace_back();
-        desktop_->setUp(owner, "xclip", {"-quiet", "-selection", "clipboard", "-i"});
+        desktop_->setUp(owner, "xclip", {"-quiet", "-selection", name, "-i"});
         owner.start();
         owner.write(text);
         owner.closeWriteChannel();
-        return WaitFor([&] { return clipboard() == text; });
+        return WaitFor([&] { return selection(name) == text; });
     }
 
     bool screenshot(const QString& path) const override {
@@ -142,6 +138,14 @@ class OpenboxDesktop final : public Desktop {
             environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         }
         return environment;
+    }
+
+    QByteArray selection(const QString& name) const {
+        QProcess xclip;
+        desktop_->setUp(xclip, "xclip", {"-o", "-selection", name});
+        xclip.start();
+        return xclip.waitForFinished(10000) && xclip.exitCode() == 0 ? xclip.readAllStandardOutput()
+                                                                     : QByteArray();
     }
 
     xcb_window_t activeWindow() const {

@@ -128,18 +128,19 @@ class SwayDesktop final : public Desktop {
         return found;
     }
 
-    // Bounded: an owner that does not answer holds wl-paste up for ever.
-    QByteArray clipboard() const override {
-        return sway_->run("timeout", {"5", "wl-paste", "--no-newline"});
-    }
+    QByteArray clipboard() const override { return selection(false); }
 
-    bool offerClipboard(const QByteArray& text) override {
+    bool offerClipboard(const QByteArray& text, bool primary) override {
+        QStringList arguments{"--foreground", "--type", "text/plain;charset=utf-8"};
+        if (primary) {
+            arguments << "--primary";
+        }
         QProcess& owner = owners_.emplace_back();
-        sway_->setUp(owner, "wl-copy", {"--foreground", "--type", "text/plain;charset=utf-8"});
+        sway_->setUp(owner, "wl-copy", arguments);
         owner.start();
         owner.write(text);
         owner.closeWriteChannel();
-        return WaitFor([&] { return clipboard() == text; });
+        return WaitFor([&] { return selection(primary) == text; });
     }
 
     // grim runs as the session's user, who cannot write here: it gives the picture on its
@@ -171,6 +172,15 @@ class SwayDesktop final : public Desktop {
             }
         }
         return true;
+    }
+
+    // Bounded: an owner that does not answer holds wl-paste up for ever.
+    QByteArray selection(bool primary) const {
+        QStringList arguments{"5", "wl-paste", "--no-newline"};
+        if (primary) {
+            arguments << "--primary";
+        }
+        return sway_->run("timeout", arguments);
     }
 
     bool swaymsg(const QStringList& arguments) const { return run("swaymsg", arguments); }

@@ -1,0 +1,161 @@
+#include "steps.h"
+
+#include <QSettings>
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "calc_engine.h"
+#include "dialogs/options_design.h"
+#include "display_layout.h"
+#include "key_layout.h"
+#include "key_tokens.h"
+#include "silent_ports.h"
+#include "waits.h"
+
+namespace zentavo::journeys {
+namespace {
+
+using ::testing::AssertionFailure;
+using ::testing::AssertionResult;
+using ::testing::AssertionSuccess;
+
+const QString kCalculator = QStringLiteral("Zentavo");
+
+// Display lines that are not shown when the window opens, which the focus passes over: the
+// spare line, and the clock line while the clock is off.
+constexpr std::string_view kHiddenLines[] = {"txtStack(8)", "txtTop(1)"};
+
+// Whether Tab stops at the control: a key of the pad, or a display line that is shown.
+bool TakesTheFocus(std::string_view name) {
+    const auto keys = ui::KeyLayout();
+    const auto lines = ui::DisplayLines();
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const ui::KeyPlace& key) { return key.objectName == name; }) ||
+           (std::any_of(lines.begin(), lines.end(),
+                        [&](const ui::DisplayLineSpec& line) { return line.name == name; }) &&
+            std::find(std::begin(kHiddenLines), std::end(kHiddenLines), name) ==
+                std::end(kHiddenLines));
+}
+
+}  // namespace
+
+AssertionResult PlaysAndCopies(Calculator& calculator, std::initializer_list<const char*> steps,
+                               std::string_view before) {
+    std::string played(before);
+    for (const char* step : steps) {
+        played += std::string(" ") + step;
+        if (AssertionResult done = calculator.play(step); !done) {
+            return done << " (at " << step << ")";
+        }
+        if (AssertionResult copied = calculator.copies(CopiedAfter(played)); !copied) {
+            return copied << " after " << played;
+        }
+    }
+    return AssertionSuccess();
+}
+
+Session SessionAfter(std::string_view tokens) {
+    SilentMessages messages;
+    NoStoredSettings settings;
+    CalcEngine engine(messages, settings);
+    std::istringstream stream{std::string(tokens)};
+    for (std::string token; stream >> token;) {
+        keys::Play(engine, keys::ParseToken(token).value());
+    }
+    return engine.session();
+}
+
+QStringList ShiftTabsTo(std::string_view control) {
+    const auto order = ui::TabOrder();
+    QStringList presses;
+    for (auto name = order.rbegin(); name != order.rend() && *name != control; ++name) {
+        if (TakesTheFocus(*name)) {
+            presses << "shift+Tab";
+        }
+    }
+    presses << "shift+Tab";
+    return presses;
+}
+
+QMap<QString, QString> StoredSettings(const QString& file) {
+    const QSettings stored(file, QSettings::IniFormat);
+    QMap<QString, QString> values;
+    for (const QString& name : stored.allKeys()) {
+        values.insert(name, stored.value(name).toString());
+    }
+    return values;
+}
+
+AssertionResult OpenOptions(Calculator& calculator) {
+    if (AssertionResult clicked = calculator.clickKey("cmdFunc(2)"); !clicked) {
+        return clicked;
+    }
+    return calculator.waitForWindow("Options", true, true);
+}
+
+QPoint OptionsControl(const QString& name) {
+    const ui::OptionsDesign& design = ui::kOptionsDesign;
+    for (const ui::ControlDesign& control :
+         {design.onTopBox, design.clockBox, design.okButton, design.cancelButton}) {
+        if (name == control.name) {
+            return ui::ToPixels(control.place).center();
+        }
+    }
+    // The option buttons and Set Now lie in the frame.
+    const QPoint frame = ui::ToPixels(design.frame.place).topLeft();
+    for (const ui::ControlDesign& control :
+         {design.startPositionButtons[0], design.startPositionButtons[1], design.setNowButton}) {
+        if (name == control.name) {
+            return frame + ui::ToPixels(control.place).center();
+        }
+    }
+    ADD_FAILURE() << "Options has no control " << name.toStdString();
+    return {};
+}
+
+AssertionResult PaletteShown(Calculator& calculator, const Desktop& desktop, bool shown) {
+    if (desktop.stacksWindows()) {
+        return calculator.waitForWindow("Functions", shown, shown);
+    }
+    const int alone = ui::Pixels(ui::kClientWidthTwips);
+    if (WaitFor([&] {
+            const std::optional<ShownWindow> window = calculator.window(kCalculator);
+            return window && (window->client.width() > alone) == shown;
+        })) {
+        return AssertionSuccess();
+    }
+    return AssertionFailure() << "the calculator's window is not "
+                              << (shown ? "wider" : "of its own width") << " than " << alone;
+}
+
+AssertionResult NothingCoversTheCalculator(const Desktop& desktop) {
+    const QList<ShownWindow> windows = desktop.windows();
+    const auto calculator = std::find_if(windows.begin(), windows.end(), [](const ShownWindow& w) {
+        return w.title == kCalculator;
+    });
+    if (calculator == windows.end()) {
+        return AssertionFailure() << "no calculator window";
+    }
+    for (const ShownWindow& other : windows) {
+        if (other.id != calculator->id && other.client.intersects(calculator->client)) {
+            return AssertionFailure()
+                   << "\"" << other.title.toStdString() << "\" lies over the calculator";
+        }
+    }
+    return AssertionSuccess();
+}
+
+}  // namespace zentavo::journeys
+
+namespace zentavo {
+
+void PrintTo(const Session& session, std::ostream* out) {
+    *out << "entry \"" << session.entry << "\", " << session.count << " on the stack:";
+    for (const double value : session.values) {
+        *out << " " << value;
+    }
+}
+
+}  // namespace zentavo
