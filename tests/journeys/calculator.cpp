@@ -158,8 +158,16 @@ AssertionResult Calculator::clickIn(const QString& title, QPoint place, int butt
     if (!shown) {
         return AssertionFailure() << "no window " << title.toStdString() << " to click in";
     }
-    if (!desktop_.click(shown->client.topLeft() + place, button)) {
+    lastClick_ = shown->client.topLeft() + place;
+    if (!desktop_.click(lastClick_, button)) {
         return AssertionFailure() << "could not click in " << title.toStdString();
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult Calculator::pointFromLastClick(QPoint offset) {
+    if (!desktop_.point(lastClick_ + offset)) {
+        return AssertionFailure() << "could not move the pointer";
     }
     return AssertionSuccess();
 }

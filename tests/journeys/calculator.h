@@ -44,6 +44,8 @@ class Calculator {
     ::testing::AssertionResult clickLine(int level, int button);
     // Clicks a control of a window, placed at `place` in its client area (in pixels).
     ::testing::AssertionResult clickIn(const QString& title, QPoint place, int button = 1);
+    // Moves the pointer by `offset` from where it last clicked.
+    ::testing::AssertionResult pointFromLastClick(QPoint offset);
 
     // The calculator's window of that title, as shown now.
     std::optional<ShownWindow> window(const QString& title) const;
@@ -69,6 +71,7 @@ class Calculator {
   private:
     Desktop& desktop_;
     QProcess process_;
+    QPoint lastClick_;
 };
 
 // What Ctrl+C copies after the tokens are played on a new calculator: the entry line when it

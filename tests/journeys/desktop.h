@@ -52,6 +52,8 @@ class Desktop {
     virtual bool press(const QStringList& keys) = 0;
     // Presses and releases a pointer button (1 left, 2 middle, 3 right) at a place.
     virtual bool click(QPoint at, int button) = 0;
+    // Moves the pointer there.
+    virtual bool point(QPoint at) = 0;
     // Gives the keyboard to the window (a click on its title bar, or the window list).
     virtual bool activate(const ShownWindow& window) = 0;
 

@@ -70,6 +70,10 @@ class OpenboxDesktop final : public Desktop {
                                "click", QString::number(button)});
     }
 
+    bool point(QPoint at) override {
+        return run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+    }
+
     bool activate(const ShownWindow& window) override {
         return WaitFor([&] {
             run("xdotool", {"windowactivate", QString::number(window.id)});

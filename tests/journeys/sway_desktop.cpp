@@ -111,6 +111,11 @@ class SwayDesktop final : public Desktop {
                swaymsg({"seat", "seat0", "cursor", "release", name});
     }
 
+    bool point(QPoint at) override {
+        return pointerReady() && swaymsg({"seat", "seat0", "cursor", "set", QString::number(at.x()),
+                                          QString::number(at.y())});
+    }
+
     bool activate(const ShownWindow& window) override {
         return swaymsg({QStringLiteral("[con_id=%1]").arg(window.id), "focus"}) && WaitFor([&] {
                    for (const ShownWindow& shown : windows()) {
