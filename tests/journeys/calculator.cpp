@@ -137,7 +137,8 @@ AssertionResult Calculator::play(std::string_view tokens) {
 }
 
 AssertionResult Calculator::clickKey(std::string_view objectName, int button) {
-    const KeySpot spot = SpotOfKey(objectName, desktop_.stacksWindows());
+    // The palette's keys in its own window where it has one, else inside the calculator's.
+    const KeySpot spot = SpotOfKey(objectName, window(kPaletteTitle).has_value());
     if (spot.title.isEmpty()) {
         return AssertionFailure() << "no key named " << objectName;
     }

@@ -51,20 +51,21 @@ TEST_P(Everyday, FunctionInEachLayer) {
 }
 
 // The Constants key opens the menu of constants, by a click and, with the key focused, by
-// Space; an item loads the entry line.
+// Space, at the key wherever the pointer is; an item loads the entry line.
 TEST_P(Everyday, Constant) {
     ASSERT_TRUE(calculator().start());
-    // In one stream: on sway a keyboard that leaves the seat closes the menu.
-    ASSERT_TRUE(calculator().press(ShiftTabsTo("cmdFunc(3)") +
-                                   QStringList{"space", "Down", "Down", "Return"}));
-    ASSERT_TRUE(calculator().copies(CopiedAfter("C1")));
-    // The Constants key ignores typing, as the keys of the top row do: ENTER is clicked.
-    ASSERT_TRUE(calculator().clickKey("cmdKeyEnter"));
     ASSERT_TRUE(calculator().clickKey("cmdFunc(3)"));
     calculator().shot("constants");
     ASSERT_TRUE(calculator().press({"Down", "Return"}));
     ASSERT_TRUE(calculator().copies(CopiedAfter("C0")));
-    EXPECT_EQ(calculator().closeAndKeep(), SessionAfter("C1 ENTER C0"));
+    // ENTER clicked takes the focus, the first of the tab order.
+    ASSERT_TRUE(calculator().clickKey("cmdKeyEnter"));
+    ASSERT_TRUE(desktop().point({2, 2}));
+    // In one stream: on sway a keyboard that leaves the seat closes the menu.
+    ASSERT_TRUE(calculator().press(ShiftTabsTo("cmdFunc(3)") +
+                                   QStringList{"space", "Down", "Down", "Return"}));
+    ASSERT_TRUE(calculator().copies(CopiedAfter("C1")));
+    EXPECT_EQ(calculator().closeAndKeep(), SessionAfter("C0 ENTER C1"));
 }
 
 // Every control of Options: Cancel keeps the stored choices, OK stores them and the window

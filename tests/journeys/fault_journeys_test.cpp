@@ -57,12 +57,11 @@ TEST_P(Faults, EditMenuCopyOfAnEmptyEntryLineKeepsTheClipboard) {
     ASSERT_TRUE(calculator().clickLine(1, 3));
     calculator().shot("edit-menu");
     ASSERT_TRUE(calculator().press({"c"}));
-    // The calculator has done the Copy once it has opened the palette, asked for after it.
-    ASSERT_TRUE(calculator().press({"ctrl+f"}));
-    ASSERT_TRUE(PaletteShown(calculator(), desktop()));
+    // The calculator has done the Copy once it has opened Options, asked for after it.
+    ASSERT_TRUE(OpenOptions(calculator()));
     EXPECT_TRUE(calculator().clipboardIs("keep me"));
-    ASSERT_TRUE(calculator().press({"Escape"}));
-    ASSERT_TRUE(PaletteShown(calculator(), desktop(), false));
+    ASSERT_TRUE(calculator().clickIn("Options", OptionsControl("Command3")));
+    ASSERT_TRUE(calculator().waitForWindow("Options", false));
     ASSERT_TRUE(calculator().waitForWindow("Zentavo", true, true));
     ASSERT_TRUE(calculator().play("6"));
     // Another line: on openbox a right click where the last menu opened, the pointer not moved

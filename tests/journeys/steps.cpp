@@ -116,18 +116,21 @@ QPoint OptionsControl(const QString& name) {
 }
 
 AssertionResult PaletteShown(Calculator& calculator, const Desktop& desktop, bool shown) {
-    if (desktop.stacksWindows()) {
-        return calculator.waitForWindow("Functions", shown, shown);
-    }
     const int alone = ui::Pixels(ui::kClientWidthTwips);
-    if (WaitFor([&] {
-            const std::optional<ShownWindow> window = calculator.window(kCalculator);
-            return window && (window->client.width() > alone) == shown;
-        })) {
+    const auto showing = [&] {
+        const std::optional<ShownWindow> palette = calculator.window(QStringLiteral("Functions"));
+        const std::optional<ShownWindow> window = calculator.window(kCalculator);
+        // In a window of its own it has the keyboard where the platform gives it.
+        return (palette && (!desktop.stacksWindows() || palette->focused)) ||
+               (window && window->client.width() > alone);
+    };
+    if (WaitFor([&] { return showing() == shown; })) {
         return AssertionSuccess();
     }
-    return AssertionFailure() << "the calculator's window is not "
-                              << (shown ? "wider" : "of its own width") << " than " << alone;
+    return AssertionFailure() << "the palette is " << (shown ? "not shown" : "still shown")
+                              << " (in a window of its own with the keyboard, or inside the "
+                                 "calculator's window, which is then wider than "
+                              << alone << ")";
 }
 
 AssertionResult NothingCoversTheCalculator(const Desktop& desktop) {

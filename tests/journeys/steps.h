@@ -38,8 +38,8 @@ QMap<QString, QString> StoredSettings(const QString& file);
 // The middle of a control of Options (by its name) in the dialog's client area.
 QPoint OptionsControl(const QString& name);
 
-// Waits until the palette is shown (beside the calculator, with the keyboard; or inside the
-// calculator's window), or is gone.
+// Waits until the palette is shown (in a window of its own, with the keyboard where the
+// platform stacks windows; or inside the calculator's window), or is gone.
 ::testing::AssertionResult PaletteShown(Calculator& calculator, const Desktop& desktop,
                                         bool shown = true);
 // No other window of the calculator's lies over the calculator's window.
