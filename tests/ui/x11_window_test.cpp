@@ -30,7 +30,7 @@ bool KeptAbove(xcb_connection_t* x, xcb_window_t window) {
 // The managed window with this title, once it is there; 0 when there is none within 10 s.
 xcb_window_t WindowTitled(xcb_connection_t* x, const QByteArray& title) {
     xcb_window_t found = 0;
-    QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
             for (const xcb_window_t window : ManagedWindows(x)) {
                 if (Title(x, window) == title) {
@@ -40,7 +40,7 @@ xcb_window_t WindowTitled(xcb_connection_t* x, const QByteArray& title) {
             return found != 0;
         },
         10000);
-    return found;
+    return shown ? found : 0;
 }
 
 bool Xdotool(const XDesktop& desktop, const QStringList& arguments) {
@@ -99,7 +99,9 @@ bool MoveFrame(xcb_connection_t* x, xcb_window_t window, QPoint to) {
                                   static_cast<uint32_t>(asked.y())};
         xcb_configure_window(x, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
         xcb_flush(x);
-        QTest::qWaitFor([&] { return FrameOf(x, window).topLeft() != before; }, 10000);
+        if (!QTest::qWaitFor([&] { return FrameOf(x, window).topLeft() != before; }, 10000)) {
+            break;
+        }
         asked += to - FrameOf(x, window).topLeft();
     }
     return FrameOf(x, window).topLeft() == to;
