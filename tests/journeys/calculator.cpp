@@ -23,9 +23,6 @@ using ::testing::AssertionFailure;
 using ::testing::AssertionResult;
 using ::testing::AssertionSuccess;
 
-const QString kCalculatorTitle = QStringLiteral("Zentavo");
-const QString kPaletteTitle = QStringLiteral("Functions");
-
 // The key that types a character, by the name xdotool and wtype know it by.
 QString KeyOfCharacter(int code) {
     static constexpr std::pair<int, const char*> kNamed[] = {
@@ -206,11 +203,27 @@ AssertionResult Calculator::activate(const QString& title) {
     return AssertionSuccess();
 }
 
-AssertionResult Calculator::copies(const QByteArray& expected) {
-    if (AssertionResult pressed = press({"ctrl+c"}); !pressed) {
-        return pressed;
+AssertionResult Calculator::closeWindow(const QString& title) {
+    const std::optional<ShownWindow> shown = window(title);
+    if (!shown || !desktop_.close(*shown)) {
+        return AssertionFailure() << "could not close " << title.toStdString();
     }
-    return clipboardIs(expected);
+    return waitForWindow(title, false);
+}
+
+AssertionResult Calculator::copies(const QByteArray& expected) {
+    // A paste comes in as its owner answers, and the window takes keys meanwhile: Ctrl+C is
+    // pressed again while the copy is not yet what is expected, within the bound.
+    QByteArray seen;
+    const bool copied = WaitFor([&] {
+        return press({"ctrl+c"}) &&
+               WaitFor([&] { return (seen = desktop_.clipboard()) == expected; }, 1000);
+    });
+    if (copied) {
+        return AssertionSuccess();
+    }
+    return AssertionFailure() << "Ctrl+C copies \"" << seen.toStdString() << "\", not \""
+                              << expected.toStdString() << "\"";
 }
 
 AssertionResult Calculator::clipboardIs(const QByteArray& expected) const {

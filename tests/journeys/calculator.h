@@ -13,6 +13,10 @@
 
 namespace zentavo::journeys {
 
+// The titles of the calculator's window and of its palette's.
+inline const QString kCalculatorTitle = QStringLiteral("Zentavo");
+inline const QString kPaletteTitle = QStringLiteral("Functions");
+
 // The calculator a journey drives: the built program (ZENTAVO_JOURNEY_PROGRAM names another,
 // such as an older build) started on a desktop, and what a user does with it and sees of it.
 class Calculator {
@@ -54,9 +58,11 @@ class Calculator {
                                              bool focused = false) const;
     // Gives the keyboard back to the window of that title.
     ::testing::AssertionResult activate(const QString& title);
+    // Closes the window of that title by its close box, and waits until it is gone.
+    ::testing::AssertionResult closeWindow(const QString& title);
 
-    // Presses Ctrl+C and waits until the clipboard holds `expected`. Copies of the same text
-    // one after the other cannot be told apart: a journey makes each differ.
+    // Presses Ctrl+C until the clipboard holds `expected`, within the bound. Copies of the
+    // same text one after the other cannot be told apart: a journey makes each differ.
     ::testing::AssertionResult copies(const QByteArray& expected);
     // Waits until the clipboard holds `expected`.
     ::testing::AssertionResult clipboardIs(const QByteArray& expected) const;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <list>
 #include <memory>
 
 namespace zentavo::journeys {
@@ -56,6 +57,8 @@ class Desktop {
     virtual bool point(QPoint at) = 0;
     // Gives the keyboard to the window (a click on its title bar, or the window list).
     virtual bool activate(const ShownWindow& window) = 0;
+    // Asks the window to close, as its close box does.
+    virtual bool close(const ShownWindow& window) = 0;
 
     // The calculator's windows that the window system shows, from the bottom to the top.
     virtual QList<ShownWindow> windows() const = 0;
@@ -74,6 +77,18 @@ class Desktop {
     virtual QString stateFile() const = 0;
     // Writes a file of the desktop's user.
     virtual bool putFile(const QString& path, const QByteArray& contents) const = 0;
+
+  protected:
+    // Runs a program on the desktop to its end, within 10 s; whether it succeeded.
+    bool succeeds(const QString& program, const QStringList& arguments) const;
+    // Starts a program on the desktop that is given `text` on its standard input and runs
+    // until the desktop goes (a clipboard's owner).
+    void startOwner(const QString& program, const QStringList& arguments, const QByteArray& text);
+    // Ends the owners, before the desktop they run on goes.
+    void endOwners();
+
+  private:
+    std::list<QProcess> owners_;
 };
 
 // A new desktop of that kind, with the calculator at `program`.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "dialogs/about_design.h"
 #include "display_layout.h"
 #include "journey.h"
 #include "steps.h"
@@ -16,11 +17,9 @@ namespace {
 
 using Everyday = Journey;
 
-const QString kCalculator = QStringLiteral("Zentavo");
-
 TEST_P(Everyday, Start) {
     ASSERT_TRUE(calculator().start());
-    const std::optional<ShownWindow> window = calculator().window(kCalculator);
+    const std::optional<ShownWindow> window = calculator().window(kCalculatorTitle);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->focused);
     EXPECT_EQ(window->client.size(),
@@ -101,8 +100,8 @@ TEST_P(Everyday, Options) {
     ASSERT_TRUE(WaitFor([&] { return settings().value("clock") == "1"; }));
     EXPECT_EQ(settings().value("OnTop"), onX11() ? "1" : "");
     EXPECT_EQ(settings().value("Position"), onX11() ? "False" : "");
-    ASSERT_TRUE(calculator().waitForWindow(kCalculator, true, true));
-    EXPECT_EQ(calculator().window(kCalculator)->keptAbove, onX11());
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
+    EXPECT_EQ(calculator().window(kCalculatorTitle)->keptAbove, onX11());
     calculator().shot("clock-and-on-top");
     ASSERT_TRUE(calculator().running());
     EXPECT_TRUE(PlaysAndCopies(calculator(), {"7"}));
@@ -113,23 +112,24 @@ TEST_P(Everyday, Options) {
     ASSERT_TRUE(calculator().clickIn("Options", OptionsControl("cmdOk")));
     ASSERT_TRUE(calculator().waitForWindow("Options", false));
     ASSERT_TRUE(WaitFor([&] { return settings().value("OnTop") == (onX11() ? "0" : ""); }));
-    ASSERT_TRUE(calculator().waitForWindow(kCalculator, true, true));
-    EXPECT_FALSE(calculator().window(kCalculator)->keptAbove);
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
+    EXPECT_FALSE(calculator().window(kCalculatorTitle)->keptAbove);
     EXPECT_TRUE(calculator().copies("7"));
     ASSERT_TRUE(calculator().play("8"));
     EXPECT_TRUE(calculator().copies("78"));
 }
 
-// The About box opens on its key and closes by its OK button, the keyboard back in the
-// calculator.
+// The About box opens on its key and closes by its OK button, clicked, the keyboard back in
+// the calculator.
 TEST_P(Everyday, About) {
     ASSERT_TRUE(calculator().start());
     ASSERT_TRUE(calculator().clickKey("cmdFunc(1)"));
     ASSERT_TRUE(calculator().waitForWindow("About Zentavo", true, true));
     calculator().shot("about");
-    ASSERT_TRUE(calculator().press({"Return"}));
+    ASSERT_TRUE(calculator().clickIn("About Zentavo",
+                                     ui::ToPixels(ui::kAboutDesign.okButton.place).center()));
     ASSERT_TRUE(calculator().waitForWindow("About Zentavo", false));
-    ASSERT_TRUE(calculator().waitForWindow(kCalculator, true, true));
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
     EXPECT_TRUE(PlaysAndCopies(calculator(), {"4 2"}));
 }
 
@@ -141,12 +141,12 @@ TEST_P(Everyday, Help) {
     calculator().shot("help");
     ASSERT_TRUE(calculator().press({"Escape"}));
     ASSERT_TRUE(calculator().waitForWindow("Zentavo Help", false));
-    ASSERT_TRUE(calculator().waitForWindow(kCalculator, true, true));
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
     ASSERT_TRUE(calculator().clickKey("cmdFunc(4)"));
     ASSERT_TRUE(calculator().waitForWindow("Zentavo Help", true, true));
     ASSERT_TRUE(calculator().press({"ctrl+w"}));
     ASSERT_TRUE(calculator().waitForWindow("Zentavo Help", false));
-    ASSERT_TRUE(calculator().waitForWindow(kCalculator, true, true));
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
     EXPECT_TRUE(PlaysAndCopies(calculator(), {"6"}));
 }
 
@@ -169,7 +169,7 @@ TEST_P(Everyday, Palette) {
     EXPECT_TRUE(calculator().copies("9"));
     ASSERT_TRUE(calculator().press({"Escape"}));
     ASSERT_TRUE(PaletteShown(calculator(), desktop(), false));
-    ASSERT_TRUE(calculator().waitForWindow(kCalculator, true, true));
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
     ASSERT_TRUE(calculator().play("1"));
     EXPECT_TRUE(calculator().copies("91"));
     ASSERT_TRUE(calculator().press({"ctrl+f"}));
@@ -243,10 +243,10 @@ TEST_P(Everyday, SecondStart) {
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(desktop().windows().size(), 1);
     ASSERT_TRUE(WaitFor([&] {
-        const std::optional<ShownWindow> first = calculator().window(kCalculator);
+        const std::optional<ShownWindow> first = calculator().window(kCalculatorTitle);
         return first && (first->focused || first->urgent);
     }));
-    ASSERT_TRUE(calculator().activate(kCalculator));
+    ASSERT_TRUE(calculator().activate(kCalculatorTitle));
     ASSERT_TRUE(calculator().play("4"));
     EXPECT_TRUE(calculator().copies("34"));
 }

@@ -62,7 +62,7 @@ TEST_P(Faults, EditMenuCopyOfAnEmptyEntryLineKeepsTheClipboard) {
     EXPECT_TRUE(calculator().clipboardIs("keep me"));
     ASSERT_TRUE(calculator().clickIn("Options", OptionsControl("Command3")));
     ASSERT_TRUE(calculator().waitForWindow("Options", false));
-    ASSERT_TRUE(calculator().waitForWindow("Zentavo", true, true));
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
     ASSERT_TRUE(calculator().play("6"));
     // Another line: on openbox a right click where the last menu opened, the pointer not moved
     // since, opens none when that menu was closed by a letter right after it opened.

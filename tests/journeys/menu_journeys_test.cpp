@@ -14,8 +14,6 @@ namespace {
 
 using Menu = Journey;
 
-const QString kCalculator = QStringLiteral("Zentavo");
-
 // How far below the pointer the middle of an item of a menu that opened there lies: the
 // menus' items are 22 pixels high at a scale of 1.
 QPoint ItemOfMenu(int item) {
@@ -87,12 +85,11 @@ TEST_P(Menu, ItemsByTheirLetters) {
     ASSERT_TRUE(PaletteShown(calculator(), desktop()));
     ASSERT_TRUE(calculator().press({"Escape"}));
     ASSERT_TRUE(PaletteShown(calculator(), desktop(), false));
-    ASSERT_TRUE(calculator().waitForWindow(kCalculator, true, true));
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
     ASSERT_TRUE(calculator().press({"shift+F10", "h"}));
     ASSERT_TRUE(calculator().waitForWindow("Zentavo Help", true, true));
-    ASSERT_TRUE(calculator().press({"Escape"}));
-    ASSERT_TRUE(calculator().waitForWindow("Zentavo Help", false));
-    ASSERT_TRUE(calculator().waitForWindow(kCalculator, true, true));
+    ASSERT_TRUE(calculator().closeWindow("Zentavo Help"));
+    ASSERT_TRUE(calculator().waitForWindow(kCalculatorTitle, true, true));
     ASSERT_TRUE(calculator().press({"shift+F10", "o"}));
     ASSERT_TRUE(calculator().ended());
     EXPECT_EQ(calculator().process().exitCode(), 0);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <list>
 
 #include "desktop.h"
 #include "waits.h"
@@ -38,12 +37,7 @@ class OpenboxDesktop final : public Desktop {
         desktop_ = std::make_unique<testing::XDesktop>();
     }
 
-    ~OpenboxDesktop() override {
-        for (QProcess& owner : owners_) {
-            owner.kill();
-            owner.waitForFinished();
-        }
-    }
+    ~OpenboxDesktop() override { endOwners(); }
 
     QString whyNotRunning() const override { return whyNot_; }
     bool ready() const override { return desktop_ && desktop_->ready(); }
@@ -60,25 +54,33 @@ class OpenboxDesktop final : public Desktop {
 
     // Through XTEST to the focused window, as a keyboard types.
     bool press(const QStringList& keys) override {
-        return run("xdotool", QStringList{"key", "--delay", "40"} + keys);
+        return succeeds("xdotool", QStringList{"key", "--delay", "40"} + keys);
     }
 
     // Without --sync, which waits for ever when the pointer is already there: the server
     // takes the move and the click in order anyway.
     bool click(QPoint at, int button) override {
-        return run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
-                               "click", QString::number(button)});
+        return succeeds("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                    "click", QString::number(button)});
     }
 
     bool point(QPoint at) override {
-        return run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+        return succeeds("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
     }
 
     bool activate(const ShownWindow& window) override {
         return WaitFor([&] {
-            run("xdotool", {"windowactivate", QString::number(window.id)});
+            succeeds("xdotool", {"windowactivate", QString::number(window.id)});
             return WaitFor([&] { return activeWindow() == window.id; }, 1000);
         });
+    }
+
+    bool close(const ShownWindow& window) override {
+        xcb_connection_t* x = desktop_->x();
+        const auto id = static_cast<xcb_window_t>(window.id);
+        testing::SendClientMessage(x, id, XCB_EVENT_MASK_NO_EVENT, id, Atom(x, "WM_PROTOCOLS"),
+                                   Atom(x, "WM_DELETE_WINDOW"), XCB_CURRENT_TIME);
+        return true;
     }
 
     QList<ShownWindow> windows() const override {
@@ -113,16 +115,12 @@ class OpenboxDesktop final : public Desktop {
     // xclip in the foreground serves the selection until another program takes it.
     bool offerClipboard(const QByteArray& text, bool primary) override {
         const QString name = primary ? "primary" : "clipboard";
-        QProcess& owner = owners_.emplace_back();
-        desktop_->setUp(owner, "xclip", {"-quiet", "-selection", name, "-i"});
-        owner.start();
-        owner.write(text);
-        owner.closeWriteChannel();
+        startOwner("xclip", {"-quiet", "-selection", name, "-i"}, text);
         return WaitFor([&] { return selection(name) == text; });
     }
 
     bool screenshot(const QString& path) const override {
-        return run("import", {"-window", "root", path});
+        return succeeds("import", {"-window", "root", path});
     }
 
     QString settingsFile() const override { return desktop_->settingsFile(); }
@@ -157,18 +155,9 @@ class OpenboxDesktop final : public Desktop {
         return Property32(x, Root(x), Atom(x, "_NET_ACTIVE_WINDOW")).value_or(0);
     }
 
-    bool run(const QString& tool, const QStringList& arguments) const {
-        QProcess process;
-        desktop_->setUp(process, tool, arguments);
-        process.start();
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
-    }
-
     QString program_;
     QString whyNot_;
     std::unique_ptr<testing::XDesktop> desktop_;
-    std::list<QProcess> owners_;  // the programs that own the clipboard
 };
 
 }  // namespace

@@ -21,8 +21,6 @@ using ::testing::AssertionFailure;
 using ::testing::AssertionResult;
 using ::testing::AssertionSuccess;
 
-const QString kCalculator = QStringLiteral("Zentavo");
-
 // Display lines that are not shown when the window opens, which the focus passes over: the
 // spare line, and the clock line while the clock is off.
 constexpr std::string_view kHiddenLines[] = {"txtStack(8)", "txtTop(1)"};
@@ -118,8 +116,8 @@ QPoint OptionsControl(const QString& name) {
 AssertionResult PaletteShown(Calculator& calculator, const Desktop& desktop, bool shown) {
     const int alone = ui::Pixels(ui::kClientWidthTwips);
     const auto showing = [&] {
-        const std::optional<ShownWindow> palette = calculator.window(QStringLiteral("Functions"));
-        const std::optional<ShownWindow> window = calculator.window(kCalculator);
+        const std::optional<ShownWindow> palette = calculator.window(kPaletteTitle);
+        const std::optional<ShownWindow> window = calculator.window(kCalculatorTitle);
         // In a window of its own it has the keyboard where the platform gives it.
         return (palette && (!desktop.stacksWindows() || palette->focused)) ||
                (window && window->client.width() > alone);
@@ -136,7 +134,7 @@ AssertionResult PaletteShown(Calculator& calculator, const Desktop& desktop, boo
 AssertionResult NothingCoversTheCalculator(const Desktop& desktop) {
     const QList<ShownWindow> windows = desktop.windows();
     const auto calculator = std::find_if(windows.begin(), windows.end(), [](const ShownWindow& w) {
-        return w.title == kCalculator;
+        return w.title == kCalculatorTitle;
     });
     if (calculator == windows.end()) {
         return AssertionFailure() << "no calculator window";

@@ -1,6 +1,6 @@
 // The journeys' desktop natively on Wayland: a headless sway as an unprivileged user, typed on
-// by wtype, clicked through a virtual pointer of its own, its clipboard read and owned by
-// wl-paste and wl-copy, its windows read from sway's tree, its screen taken by grim.
+// and clicked through a virtual keyboard and a virtual pointer of its own, its clipboard read and
+// owned by wl-paste and wl-copy, its windows read from sway's tree, its screen taken by grim.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
-#include <list>
 
 #include "desktop.h"
 #include "sway_session.h"
@@ -37,29 +36,13 @@ void FindWindows(const QJsonObject& node, QList<ShownWindow>& found) {
     }
 }
 
-// wtype's arguments for keys: a chord's modifiers held around its key.
-QStringList WtypeArguments(const QStringList& keys) {
-    QStringList arguments;
-    for (const QString& key : keys) {
-        QStringList parts = key.split(u'+');
-        const QString last = parts.takeLast();
-        for (const QString& modifier : parts) {
-            arguments << "-M" << modifier;
-        }
-        arguments << "-k" << last;
-        for (const QString& modifier : parts) {
-            arguments << "-m" << modifier;
-        }
-    }
-    return arguments;
-}
-
 class SwayDesktop final : public Desktop {
   public:
-    SwayDesktop(const QString& program, const QString& virtualPointer)
+    SwayDesktop(const QString& program, const QString& virtualPointer,
+                const QString& virtualKeyboard)
         : calculator_(QFileInfo(program).fileName()),
           pointerProgram_(QFileInfo(virtualPointer).fileName()) {
-        for (const char* tool : {"wtype", "wl-copy", "wl-paste", "grim"}) {
+        for (const char* tool : {"wl-copy", "wl-paste", "grim"}) {
             if (QStandardPaths::findExecutable(tool).isEmpty()) {
                 whyNot_ = QStringLiteral(
                               "%1 is not installed (scripts/install-deps.sh "
@@ -68,21 +51,29 @@ class SwayDesktop final : public Desktop {
                 return;
             }
         }
-        sway_ = std::make_unique<testing::SwaySession>(QStringList{program, virtualPointer});
+        sway_ = std::make_unique<testing::SwaySession>(
+            QStringList{program, virtualPointer, virtualKeyboard});
         whyNot_ = sway_->whyNotRunning();
-    }
-
-    ~SwayDesktop() override {
-        pointer_.closeWriteChannel();
-        pointer_.waitForFinished();
-        for (QProcess& owner : owners_) {
-            owner.kill();
-            owner.waitForFinished();
+        if (whyNot_.isEmpty()) {
+            // The seat's keyboard, there before any window that it types into.
+            sway_->setUp(keyboard_, QFileInfo(virtualKeyboard).fileName());
+            keyboard_.start();
+            keyboardReady_ = keyboard_.waitForReadyRead(10000) && keyboard_.readLine() == "ready\n";
         }
     }
 
+    ~SwayDesktop() override {
+        for (QProcess* device : {&pointer_, &keyboard_}) {
+            device->closeWriteChannel();
+            device->waitForFinished();
+        }
+        endOwners();
+    }
+
     QString whyNotRunning() const override { return whyNot_; }
-    bool ready() const override { return sway_ && sway_->whyNotRunning().isEmpty(); }
+    bool ready() const override {
+        return sway_ && sway_->whyNotRunning().isEmpty() && keyboardReady_;
+    }
     DesktopKind kind() const override { return DesktopKind::Sway; }
 
     void setUpCalculator(QProcess& process, const QStringList& variables) const override {
@@ -94,10 +85,12 @@ class SwayDesktop final : public Desktop {
         sway_->setUp(process, program, arguments, variables);
     }
 
-    // One virtual keyboard for all the keys, so that a menu that one opens stays open for
-    // those that follow; a keyboard new to the seat loses its first keys unless it waits.
+    // Through the one keyboard of the seat, which answers once sway has taken the keys.
     bool press(const QStringList& keys) override {
-        return run("wtype", QStringList{"-s", "800"} + WtypeArguments(keys));
+        keyboard_.write((keys.join(u' ') + u'\n').toUtf8());
+        while (!keyboard_.canReadLine() && keyboard_.waitForReadyRead(10000)) {
+        }
+        return keyboard_.readLine() == "done\n";
     }
 
     bool click(QPoint at, int button) override {
@@ -127,6 +120,10 @@ class SwayDesktop final : public Desktop {
                });
     }
 
+    bool close(const ShownWindow& window) override {
+        return swaymsg({QStringLiteral("[con_id=%1]").arg(window.id), "kill"});
+    }
+
     QList<ShownWindow> windows() const override {
         QList<ShownWindow> found;
         FindWindows(QJsonDocument::fromJson(sway_->swaymsg({"-t", "get_tree"})).object(), found);
@@ -140,11 +137,7 @@ class SwayDesktop final : public Desktop {
         if (primary) {
             arguments << "--primary";
         }
-        QProcess& owner = owners_.emplace_back();
-        sway_->setUp(owner, "wl-copy", arguments);
-        owner.start();
-        owner.write(text);
-        owner.closeWriteChannel();
+        startOwner("wl-copy", arguments, text);
         return WaitFor([&] { return selection(primary) == text; });
     }
 
@@ -188,28 +181,22 @@ class SwayDesktop final : public Desktop {
         return sway_->run("timeout", arguments);
     }
 
-    bool swaymsg(const QStringList& arguments) const { return run("swaymsg", arguments); }
-
-    bool run(const QString& program, const QStringList& arguments) const {
-        QProcess process;
-        sway_->setUp(process, program, arguments);
-        process.start();
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
-    }
+    bool swaymsg(const QStringList& arguments) const { return succeeds("swaymsg", arguments); }
 
     QString calculator_;
     QString pointerProgram_;
     QString whyNot_;
     std::unique_ptr<testing::SwaySession> sway_;
     QProcess pointer_;
-    std::list<QProcess> owners_;  // the programs that own the clipboard
+    QProcess keyboard_;
+    bool keyboardReady_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<Desktop> MakeSwayDesktop(const QString& program) {
-    return std::make_unique<SwayDesktop>(program, QStringLiteral(VIRTUAL_POINTER_PROGRAM));
+    return std::make_unique<SwayDesktop>(program, QStringLiteral(VIRTUAL_POINTER_PROGRAM),
+                                         QStringLiteral(VIRTUAL_KEYBOARD_PROGRAM));
 }
 
 }  // namespace zentavo::journeys
