@@ -28,7 +28,8 @@ TEST_P(Everyday, Start) {
     calculator().shot("started");
     ASSERT_TRUE(calculator().press({"ctrl+q"}));
     ASSERT_TRUE(calculator().ended());
-    EXPECT_EQ(calculator().process().exitCode(), 0);
+    EXPECT_EQ(calculator().process().exitCode(), 0)
+        << calculator().process().readAllStandardError().toStdString();
     // An empty calculator keeps no session.
     EXPECT_FALSE(QFile::exists(desktop().stateFile()));
 }

@@ -51,8 +51,10 @@ class SwayDesktop final : public Desktop {
                 return;
             }
         }
+        // The help beside the program, where the calculator looks for it.
+        const QString help = QFileInfo(program).dir().filePath("rpnhelp.html");
         sway_ = std::make_unique<testing::SwaySession>(
-            QStringList{program, virtualPointer, virtualKeyboard});
+            QStringList{program, virtualPointer, virtualKeyboard, help});
         whyNot_ = sway_->whyNotRunning();
         if (whyNot_.isEmpty()) {
             // The seat's keyboard, there before any window that it types into.
