@@ -47,8 +47,8 @@ QStringList AccessibilityBus::variables() const {
     return {"DBUS_SESSION_BUS_ADDRESS=" + address_, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
 }
 
-std::optional<HeardMenu> AccessibilityBus::hear(const HeardMenu& expected) {
-    const QDeadlineTimer deadline(15000);
+std::optional<HeardMenu> AccessibilityBus::hear(const HeardMenu& expected, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
     std::optional<HeardMenu> heard;
     while (heard != expected) {
         const QByteArray line = NextLine(listener_, deadline);

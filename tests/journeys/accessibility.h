@@ -27,10 +27,10 @@ class AccessibilityBus {
     QString whyNotRunning() const { return whyNot_; }
     // For the calculator: the bus, and its accessibility always on.
     QStringList variables() const;
-    // Waits until the focus moves onto an item of a menu heard as `expected`; the last menu
-    // heard meanwhile, if any. The focus moves on the way too (the item that a letter chose
-    // as its menu closed): what was heard before is passed over.
-    std::optional<HeardMenu> hear(const HeardMenu& expected);
+    // Waits, up to `milliseconds`, until the focus moves onto an item of a menu heard as
+    // `expected`; the last menu heard meanwhile, if any. The focus moves on the way too (the
+    // item that a letter chose as its menu closed): what was heard before is passed over.
+    std::optional<HeardMenu> hear(const HeardMenu& expected, int milliseconds);
 
   private:
     const Desktop& desktop_;

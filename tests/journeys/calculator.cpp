@@ -51,6 +51,19 @@ const catalogue::KeyRow* RowOfToken(std::string_view token) {
     return row == keys.end() ? nullptr : &*row;
 }
 
+// A new calculator's engine, the tokens played on it.
+struct PlayedEngine {
+    explicit PlayedEngine(std::string_view tokens) {
+        std::istringstream stream{std::string(tokens)};
+        for (std::string token; stream >> token;) {
+            keys::Play(engine, keys::ParseToken(token).value());
+        }
+    }
+    SilentMessages messages;
+    NoStoredSettings settings;
+    CalcEngine engine{messages, settings};
+};
+
 QString Why(const QString& what, QProcess& process) {
     return what + ": " + QString::fromLocal8Bit(process.readAllStandardError().right(2000));
 }
@@ -259,15 +272,13 @@ void Calculator::shot(const QString& moment) const {
 }
 
 QByteArray CopiedAfter(std::string_view tokens) {
-    SilentMessages messages;
-    NoStoredSettings settings;
-    CalcEngine engine(messages, settings);
-    std::istringstream stream{std::string(tokens)};
-    for (std::string token; stream >> token;) {
-        keys::Play(engine, keys::ParseToken(token).value());
-    }
-    const std::string& entry = engine.display().stack(0);
-    return QByteArray::fromStdString(entry.empty() ? engine.display().stack(1) : entry);
+    const PlayedEngine played(tokens);
+    const std::string& entry = played.engine.display().stack(0);
+    return QByteArray::fromStdString(entry.empty() ? played.engine.display().stack(1) : entry);
+}
+
+Session SessionAfter(std::string_view tokens) {
+    return PlayedEngine(tokens).engine.session();
 }
 
 KeySpot SpotOfKey(std::string_view objectName, bool paletteBeside) {

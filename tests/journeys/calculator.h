@@ -84,6 +84,9 @@ class Calculator {
 // holds text, else level 1.
 QByteArray CopiedAfter(std::string_view tokens);
 
+// The session a calculator keeps after the tokens are played on a new one.
+Session SessionAfter(std::string_view tokens);
+
 // Where a key of the pad or the palette stands in its window's client area: the middle of
 // the key, and the window's title ("" when no control has that name).
 struct KeySpot {

@@ -1,6 +1,18 @@
 #include "desktop.h"
 
+#include <QStandardPaths>
+
 namespace zentavo::journeys {
+
+QString Desktop::MissingProgram(std::initializer_list<const char*> programs) {
+    for (const char* program : programs) {
+        if (QStandardPaths::findExecutable(program).isEmpty()) {
+            return QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)")
+                .arg(program);
+        }
+    }
+    return {};
+}
 
 bool Desktop::succeeds(const QString& program, const QStringList& arguments) const {
     QProcess process;

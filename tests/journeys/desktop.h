@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <list>
 #include <memory>
 
@@ -79,6 +80,8 @@ class Desktop {
     virtual bool putFile(const QString& path, const QByteArray& contents) const = 0;
 
   protected:
+    // Why a desktop that needs these programs cannot run: the first of them not installed.
+    static QString MissingProgram(std::initializer_list<const char*> programs);
     // Runs a program on the desktop to its end, within 10 s; whether it succeeded.
     bool succeeds(const QString& program, const QStringList& arguments) const;
     // Starts a program on the desktop that is given `text` on its standard input and runs

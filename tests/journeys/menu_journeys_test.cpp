@@ -22,24 +22,26 @@ QPoint ItemOfMenu(int item) {
 
 // Points at an item (one that is enabled: only those take the focus) of the menu that the last
 // click opened, at the pointer, and checks what a screen reader hears of the menu's items as
-// that item takes the focus; the menu stays open. The pointer, not a key: on sway a menu closes
-// when the virtual keyboard that typed leaves the seat, before the screen reader has asked
-// about its items.
+// that item takes the focus; the menu stays open. The pointer moves as a hand moves it, to and
+// fro over the item and the one below, until the item has the focus: the menu may show only
+// after the pointer first came, which then takes that place as the pointer's entry, without a
+// move. The pointer, not a key: on sway a menu closes when the virtual keyboard that typed
+// leaves the seat, before the screen reader has asked about its items.
 ::testing::AssertionResult Hears(Calculator& calculator, AccessibilityBus& bus, int item,
                                  const HeardMenu& expected) {
-    // As a hand moves it, through another place of the menu first: on sway a menu just opened
-    // takes its first place of the pointer as the pointer's entry, without a move.
-    if (::testing::AssertionResult pointed = calculator.pointFromLastClick(ItemOfMenu(item + 1));
-        !pointed) {
-        return pointed;
-    }
-    if (::testing::AssertionResult pointed = calculator.pointFromLastClick(ItemOfMenu(item));
-        !pointed) {
-        return pointed;
-    }
-    const std::optional<HeardMenu> heard = bus.hear(expected);
+    std::optional<HeardMenu> heard;
+    const bool done = WaitFor([&] {
+        if (!calculator.pointFromLastClick(ItemOfMenu(item + 1)) ||
+            !calculator.pointFromLastClick(ItemOfMenu(item))) {
+            return false;
+        }
+        if (std::optional<HeardMenu> now = bus.hear(expected, 1000)) {
+            heard = now;
+        }
+        return heard == expected;
+    });
     calculator.shot("menu-heard");
-    if (heard == expected) {
+    if (done) {
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult failed = ::testing::AssertionFailure();

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "desktop.h"
 #include "waits.h"
@@ -25,14 +24,9 @@ constexpr uint32_t kUrgencyHint = 1U << 8;
 class OpenboxDesktop final : public Desktop {
   public:
     explicit OpenboxDesktop(QString program) : program_(std::move(program)) {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xclip", "import"}) {
-            if (QStandardPaths::findExecutable(tool).isEmpty()) {
-                whyNot_ = QStringLiteral(
-                              "%1 is not installed (scripts/install-deps.sh "
-                              "installs it)")
-                              .arg(tool);
-                return;
-            }
+        whyNot_ = MissingProgram({"Xvfb", "openbox", "xdotool", "xclip", "import"});
+        if (!whyNot_.isEmpty()) {
+            return;
         }
         desktop_ = std::make_unique<testing::XDesktop>();
     }

@@ -3,15 +3,11 @@
 #include <QSettings>
 #include <algorithm>
 #include <ostream>
-#include <sstream>
 #include <string>
 
-#include "calc_engine.h"
 #include "dialogs/options_design.h"
 #include "display_layout.h"
 #include "key_layout.h"
-#include "key_tokens.h"
-#include "silent_ports.h"
 #include "waits.h"
 
 namespace zentavo::journeys {
@@ -52,17 +48,6 @@ AssertionResult PlaysAndCopies(Calculator& calculator, std::initializer_list<con
         }
     }
     return AssertionSuccess();
-}
-
-Session SessionAfter(std::string_view tokens) {
-    SilentMessages messages;
-    NoStoredSettings settings;
-    CalcEngine engine(messages, settings);
-    std::istringstream stream{std::string(tokens)};
-    for (std::string token; stream >> token;) {
-        keys::Play(engine, keys::ParseToken(token).value());
-    }
-    return engine.session();
 }
 
 QStringList ShiftTabsTo(std::string_view control) {

@@ -23,9 +23,6 @@ namespace zentavo::journeys {
                                           std::initializer_list<const char*> steps,
                                           std::string_view before = "");
 
-// The session a calculator keeps after these tokens, as the engine has it.
-Session SessionAfter(std::string_view tokens);
-
 // The Shift+Tab presses that take the keyboard focus from where it is when the window opens
 // to the control of that name, by the window's tab order.
 QStringList ShiftTabsTo(std::string_view control);

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 
 #include "desktop.h"
 #include "sway_session.h"
@@ -42,14 +41,9 @@ class SwayDesktop final : public Desktop {
                 const QString& virtualKeyboard)
         : calculator_(QFileInfo(program).fileName()),
           pointerProgram_(QFileInfo(virtualPointer).fileName()) {
-        for (const char* tool : {"wl-copy", "wl-paste", "grim"}) {
-            if (QStandardPaths::findExecutable(tool).isEmpty()) {
-                whyNot_ = QStringLiteral(
-                              "%1 is not installed (scripts/install-deps.sh "
-                              "installs it)")
-                              .arg(tool);
-                return;
-            }
+        whyNot_ = MissingProgram({"wl-copy", "wl-paste", "grim"});
+        if (!whyNot_.isEmpty()) {
+            return;
         }
         // The help beside the program, where the calculator looks for it.
         const QString help = QFileInfo(program).dir().filePath("rpnhelp.html");

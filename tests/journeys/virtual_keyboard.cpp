@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "seat_globals.h"
+
 namespace {
 
 // zwp_virtual_keyboard_manager_v1 and zwp_virtual_keyboard_v1 as wayland-scanner would describe
@@ -44,26 +46,6 @@ constexpr uint32_t kReleased = 0;
 constexpr uint32_t kPressed = 1;
 // Evdev's key codes are XKB's less 8.
 constexpr uint32_t kEvdevOffset = 8;
-
-struct Globals {
-    wl_seat* seat = nullptr;
-    wl_proxy* manager = nullptr;
-};
-
-void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-    auto* globals = static_cast<Globals*>(data);
-    if (std::strcmp(interface, wl_seat_interface.name) == 0 && globals->seat == nullptr) {
-        globals->seat =
-            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    } else if (std::strcmp(interface, kManagerInterface.name) == 0) {
-        globals->manager =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kManagerInterface, 1));
-    }
-}
-
-void GlobalRemoved(void*, wl_registry*, uint32_t) {}
-
-const wl_registry_listener kRegistryListener{Global, GlobalRemoved};
 
 uint32_t Milliseconds() {
     timespec now{};
@@ -158,10 +140,8 @@ int main() {
         std::fputs("virtual_keyboard: no Wayland compositor\n", stderr);
         return 1;
     }
-    Globals globals;
-    wl_registry_add_listener(wl_display_get_registry(display), &kRegistryListener, &globals);
-    wl_display_roundtrip(display);
-    if (globals.seat == nullptr || globals.manager == nullptr) {
+    zentavo::testing::SeatGlobals globals{&kManagerInterface};
+    if (!zentavo::testing::BindSeatGlobals(display, globals)) {
         std::fputs("virtual_keyboard: the compositor has no seat or no virtual keyboards\n",
                    stderr);
         return 1;
