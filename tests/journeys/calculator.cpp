@@ -99,7 +99,11 @@ AssertionResult Calculator::start(const QStringList& variables) {
 
 AssertionResult Calculator::ended() {
     if (running() && !process_.waitForFinished(15000)) {
-        return AssertionFailure() << "the calculator did not end";
+        return AssertionFailure() << Why(window(kCalculatorTitle) ? "the calculator did not end"
+                                                                  : "the calculator did not end "
+                                                                    "after its window went",
+                                         process_)
+                                         .toStdString();
     }
     return AssertionSuccess();
 }

@@ -1,6 +1,7 @@
 // The journeys' desktop natively on Wayland: a headless sway as an unprivileged user, typed on
-// and clicked through a virtual keyboard and a virtual pointer of its own, its clipboard read and
-// owned by wl-paste and wl-copy, its windows read from sway's tree, its screen taken by grim.
+// and clicked through the session's virtual keyboard and a virtual pointer of its own, its
+// clipboard read and owned by wl-paste and wl-copy, its windows read from sway's tree, its screen
+// taken by grim.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,26 +51,16 @@ class SwayDesktop final : public Desktop {
         sway_ = std::make_unique<testing::SwaySession>(
             QStringList{program, virtualPointer, virtualKeyboard, help});
         whyNot_ = sway_->whyNotRunning();
-        if (whyNot_.isEmpty()) {
-            // The seat's keyboard, there before any window that it types into.
-            sway_->setUp(keyboard_, QFileInfo(virtualKeyboard).fileName());
-            keyboard_.start();
-            keyboardReady_ = keyboard_.waitForReadyRead(10000) && keyboard_.readLine() == "ready\n";
-        }
     }
 
     ~SwayDesktop() override {
-        for (QProcess* device : {&pointer_, &keyboard_}) {
-            device->closeWriteChannel();
-            device->waitForFinished();
-        }
+        pointer_.closeWriteChannel();
+        pointer_.waitForFinished();
         endOwners();
     }
 
     QString whyNotRunning() const override { return whyNot_; }
-    bool ready() const override {
-        return sway_ && sway_->whyNotRunning().isEmpty() && keyboardReady_;
-    }
+    bool ready() const override { return sway_ && sway_->whyNotRunning().isEmpty(); }
     DesktopKind kind() const override { return DesktopKind::Sway; }
 
     void setUpCalculator(QProcess& process, const QStringList& variables) const override {
@@ -81,13 +72,7 @@ class SwayDesktop final : public Desktop {
         sway_->setUp(process, program, arguments, variables);
     }
 
-    // Through the one keyboard of the seat, which answers once sway has taken the keys.
-    bool press(const QStringList& keys) override {
-        keyboard_.write((keys.join(u' ') + u'\n').toUtf8());
-        while (!keyboard_.canReadLine() && keyboard_.waitForReadyRead(10000)) {
-        }
-        return keyboard_.readLine() == "done\n";
-    }
+    bool press(const QStringList& keys) override { return sway_->press(keys); }
 
     bool click(QPoint at, int button) override {
         if (!pointerReady()) {
@@ -184,8 +169,6 @@ class SwayDesktop final : public Desktop {
     QString whyNot_;
     std::unique_ptr<testing::SwaySession> sway_;
     QProcess pointer_;
-    QProcess keyboard_;
-    bool keyboardReady_ = false;
 };
 
 }  // namespace

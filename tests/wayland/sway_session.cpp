@@ -95,6 +95,7 @@ SwaySession::SwaySession(const QStringList& programs) {
         if (!ipc.isEmpty() && !displays.isEmpty()) {
             swaySocket_ = runtime.filePath(ipc.front());
             waylandName_ = displays.front();
+            startKeyboard();
             return;
         }
         sway_.waitForFinished(50);
@@ -107,7 +108,31 @@ SwaySession::SwaySession(const QStringList& programs) {
                   .arg(QString::fromLocal8Bit(sway_.readAll().right(600)));
 }
 
+void SwaySession::startKeyboard() {
+    if (!QFileInfo::exists(QDir(root_.path()).filePath("bin/virtual_keyboard"))) {
+        return;
+    }
+    setUp(keyboard_, "virtual_keyboard");
+    keyboard_.start();
+    if (!keyboard_.waitForReadyRead(10000) || keyboard_.readLine() != "ready\n") {
+        whyNot_ = "the virtual keyboard did not start: " +
+                  QString::fromLocal8Bit(keyboard_.readAllStandardError());
+    }
+}
+
+bool SwaySession::press(const QStringList& keys) {
+    if (keyboard_.state() != QProcess::Running) {
+        return false;
+    }
+    keyboard_.write((keys.join(u' ') + u'\n').toUtf8());
+    while (!keyboard_.canReadLine() && keyboard_.waitForReadyRead(10000)) {
+    }
+    return keyboard_.readLine() == "done\n";
+}
+
 SwaySession::~SwaySession() {
+    keyboard_.closeWriteChannel();
+    keyboard_.waitForFinished();
     if (sway_.state() != QProcess::NotRunning) {
         sway_.terminate();
         if (!sway_.waitForFinished(5000)) {
