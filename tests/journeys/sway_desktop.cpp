@@ -51,6 +51,13 @@ class SwayDesktop final : public Desktop {
         sway_ = std::make_unique<testing::SwaySession>(
             QStringList{program, virtualPointer, virtualKeyboard, help});
         whyNot_ = sway_->whyNotRunning();
+        if (whyNot_.isEmpty()) {
+            // A headless sway has no pointer: the seat gets a virtual one, there before any
+            // window that it clicks, which sway's cursor commands then move and press.
+            sway_->setUp(pointer_, pointerProgram_);
+            pointer_.start();
+            pointerReady_ = pointer_.waitForReadyRead(10000) && pointer_.readLine() == "ready\n";
+        }
     }
 
     ~SwayDesktop() override {
@@ -60,7 +67,9 @@ class SwayDesktop final : public Desktop {
     }
 
     QString whyNotRunning() const override { return whyNot_; }
-    bool ready() const override { return sway_ && sway_->whyNotRunning().isEmpty(); }
+    bool ready() const override {
+        return sway_ && sway_->whyNotRunning().isEmpty() && pointerReady_;
+    }
     DesktopKind kind() const override { return DesktopKind::Sway; }
 
     void setUpCalculator(QProcess& process, const QStringList& variables) const override {
@@ -75,9 +84,6 @@ class SwayDesktop final : public Desktop {
     bool press(const QStringList& keys) override { return sway_->press(keys); }
 
     bool click(QPoint at, int button) override {
-        if (!pointerReady()) {
-            return false;
-        }
         const QString name = "button" + QString::number(button);
         return swaymsg({"seat", "seat0", "cursor", "set", QString::number(at.x()),
                         QString::number(at.y())}) &&
@@ -86,8 +92,8 @@ class SwayDesktop final : public Desktop {
     }
 
     bool point(QPoint at) override {
-        return pointerReady() && swaymsg({"seat", "seat0", "cursor", "set", QString::number(at.x()),
-                                          QString::number(at.y())});
+        return swaymsg(
+            {"seat", "seat0", "cursor", "set", QString::number(at.x()), QString::number(at.y())});
     }
 
     bool activate(const ShownWindow& window) override {
@@ -140,19 +146,6 @@ class SwayDesktop final : public Desktop {
     }
 
   private:
-    // A headless sway has no pointer: the seat gets a virtual one, which sway's cursor
-    // commands then move and press.
-    bool pointerReady() {
-        if (pointer_.state() == QProcess::NotRunning) {
-            sway_->setUp(pointer_, pointerProgram_);
-            pointer_.start();
-            if (!pointer_.waitForReadyRead(10000) || pointer_.readLine() != "ready\n") {
-                return false;
-            }
-        }
-        return true;
-    }
-
     // Bounded: an owner that does not answer holds wl-paste up for ever.
     QByteArray selection(bool primary) const {
         QStringList arguments{"5", "wl-paste", "--no-newline"};
@@ -169,6 +162,7 @@ class SwayDesktop final : public Desktop {
     QString whyNot_;
     std::unique_ptr<testing::SwaySession> sway_;
     QProcess pointer_;
+    bool pointerReady_ = false;
 };
 
 }  // namespace
