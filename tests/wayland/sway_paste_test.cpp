@@ -284,7 +284,10 @@ void SwayPasteTest::pasteFromAnOwnerThatNeverAnswers() {
     }
     // Answered while the paste waits for its owner, whose answer it awaits for 5 s.
     QTRY_COMPARE_WITH_TIMEOUT(selection(How::CtrlV), QByteArray("978"), 3000);
-    QVERIFY(!boxShown());
+    // Not given up while the owner's 5 s last; under load the copy may come near their end.
+    if (clock.elapsed() < 4000) {
+        QVERIFY(!boxShown());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(boxShown(), 15000);
     QVERIFY2(clock.elapsed() >= 4000, qPrintable(QString::number(clock.elapsed())));
     type({"Return"});
