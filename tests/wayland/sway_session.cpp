@@ -1,6 +1,7 @@
 #include "sway_session.h"
 
 #include <grp.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
 
 namespace zentavo::testing {
 namespace {
@@ -22,12 +24,15 @@ bool AsRoot() {
     return ::geteuid() == 0;
 }
 
-// The user every program of the session runs as.
+// The user every program of the session runs as. A program of the session ends with the test
+// that started it, also when the test is killed or crashes (a change of user clears the
+// signal, so it is asked for after).
 void BecomeTheSessionsUser() {
     if (AsRoot() &&
         (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
         ::_exit(125);
     }
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
 bool GiveToTheSessionsUser(const QString& path) {
