@@ -52,15 +52,16 @@ std::optional<int> TypedCode(const QKeyEvent& key) {
     return text.front().unicode();
 }
 
-// Whether the key combination is a shortcut of an action of the control's window. The keypad
+// The action of the control's window whose shortcut the key combination is, if any. The keypad
 // makes no difference: Insert on the keypad is Insert.
-bool IsWindowShortcut(const QWidget& control, const QKeyEvent& key) {
+QAction* WindowShortcutOf(const QWidget& control, const QKeyEvent& key) {
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
     const QList<QAction*> actions = control.window()->actions();
-    return std::any_of(actions.cbegin(), actions.cend(), [&](const QAction* action) {
+    const auto found = std::find_if(actions.cbegin(), actions.cend(), [&](const QAction* action) {
         return action->isEnabled() && action->shortcuts().contains(pressed);
     });
+    return found != actions.cend() ? *found : nullptr;
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     // A line takes some combinations for itself (Ctrl+C would copy its own selection alone):
     // the window's shortcuts stay the window's.
     if (event->type() == QEvent::ShortcutOverride &&
-        IsWindowShortcut(control, static_cast<const QKeyEvent&>(*event))) {
+        WindowShortcutOf(control, static_cast<const QKeyEvent&>(*event)) != nullptr) {
         event->ignore();
         return true;
     }
@@ -101,6 +102,14 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool InputRouter::routeKey(QWidget& control, const Rule& rule, const QKeyEvent& key) {
+    // A shortcut of the window's reaches a control only when it was not taken as a shortcut:
+    // the window was not yet the active one. On Wayland Qt makes it active only after the
+    // keys that came with the keyboard focus, so the first shortcut after a start or a
+    // switch of windows would be lost.
+    if (QAction* action = WindowShortcutOf(control, key)) {
+        action->trigger();
+        return true;
+    }
     const std::optional<int> code = TypedCode(key);
     if (!code) {
         return false;
