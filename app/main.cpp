@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <cstdio>
+#include <cstdlib>
 
 #include "calculator_window.h"
 #include "come_forward.h"
@@ -92,5 +93,16 @@ int main(int argc, char* argv[]) {
     });
     calc.show();
     app->exec();
+    // Qt 6.4's Wayland platform can wait for ever as it closes its connection (its event
+    // thread stays in wl_display_read_events for a read that never comes): the program would
+    // never end, and a later start would find it holding the lock with no window to bring
+    // forward. The close has saved what it saves; the socket and the lock go, and the program
+    // ends here without taking the platform down.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        listener.close();
+        claim.lock->unlock();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake make g++ pkgconf
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-wayland
-    libwayland-dev
+    libwayland-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream appstream-util groff-base

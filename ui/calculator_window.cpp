@@ -298,13 +298,18 @@ QMenu& CalculatorWindow::constantsMenu() {
     return *constantsMenu_;
 }
 
+// The router hands on what is typed by the control's rule; the window's shortcuts come first.
+void CalculatorWindow::watch(QWidget& control, TypingRule typing, bool editMenu) {
+    input_->watch(control, typing, editMenu);
+    actions_->keepFrom(control);
+}
+
 void CalculatorWindow::watchInput() {
     for (const KeyPad::Key& key : keys_->keys()) {
-        input_->watch(*key.button, key.row->typing);
+        watch(*key.button, key.row->typing);
     }
     for (const DisplayLineSpec& spec : DisplayLines()) {
-        input_->watch(display_.line(spec), spec.typing, spec.editMenu);
-        actions_->keepFrom(display_.line(spec));
+        watch(display_.line(spec), spec.typing, spec.editMenu);
     }
     connect(input_, &InputRouter::typed, this, &CalculatorWindow::type);
     connect(input_, &InputRouter::editMenuRequested, this, &CalculatorWindow::popUpEditMenu);

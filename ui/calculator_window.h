@@ -106,6 +106,7 @@ class CalculatorWindow : public QWidget {
     void watchTool(ToolWindow& tool);
     void closeTool();
     void bringModalForward();
+    void watch(QWidget& control, TypingRule typing, bool editMenu = false);
     void watchInput();
     void applyTabOrder();
     void offerKeptSession();

@@ -45,7 +45,7 @@ void CalculatorWindow::openPalette() {
         palette_ = new FunctionsPalette(*this, abilities_);
         watchTool(*palette_);
         for (const FunctionsPalette::Key& key : palette_->keys()) {
-            input_->watch(*key.button, key.row->typing);
+            watch(*key.button, key.row->typing);
         }
         connect(palette_, &FunctionsPalette::pressed, this,
                 [this](const catalogue::KeyRow& key) { perform(key.action); });

@@ -19,7 +19,7 @@ void CalculatorWindow::openTape() {
     if (tape_ == nullptr) {
         tape_ = new TapeWindow(*this, abilities_);
         watchTool(*tape_);
-        input_->watch(tape_->list(), TypingRule::PassAll);
+        watch(tape_->list(), TypingRule::PassAll);
     }
     tape_->open();
     tape_->list().setFocus(Qt::ShortcutFocusReason);

@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -37,11 +38,18 @@ HelpViewer::HelpViewer(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(560, 640);
-    // The keys that close a document window elsewhere on the desktop.
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+// The keys that close a document window elsewhere on the desktop, which the document passes
+// on. Taken as keys rather than shortcuts: on Wayland Qt makes a window active only after the
+// keys that came with its keyboard focus, and a shortcut pressed as the help appears was lost.
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    const QKeySequence pressed(event->keyCombination());
+    if (pressed == QKeySequence(Qt::Key_Escape) || pressed == QKeySequence(Qt::CTRL | Qt::Key_W)) {
+        close();
+        return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::openContents(const QStringList& paths) {

@@ -29,6 +29,9 @@ class HelpViewer : public QWidget {
 
     QTextBrowser& browser() const { return *browser_; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     QTextBrowser* browser_;
 };

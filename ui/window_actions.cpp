@@ -75,22 +75,31 @@ void WindowActions::keepFrom(QWidget& control) {
     control.installEventFilter(this);
 }
 
-// A control takes a combination for itself by accepting its ShortcutOverride. The keypad makes
-// no difference: Insert on the keypad is Insert.
+// A control takes a combination for itself by accepting its ShortcutOverride. A combination
+// that comes to a control as a key press was not taken as a shortcut: the window was not yet
+// the active one. On Wayland Qt makes a window active only after the keys that came with the
+// keyboard focus, so the first shortcut after a start or a switch of windows would be lost.
+// The keypad makes no difference: Insert on the keypad is Insert.
 bool WindowActions::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride) {
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if (!override && event->type() != QEvent::KeyPress) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    const bool ours = std::any_of(actions_.cbegin(), actions_.cend(), [&](const QAction* action) {
+    const auto ours = std::find_if(actions_.cbegin(), actions_.cend(), [&](const QAction* action) {
         return action->isEnabled() && action->shortcuts().contains(pressed);
     });
-    if (ours) {
-        event->ignore();
+    if (ours == actions_.cend()) {
+        return false;
     }
-    return ours;
+    if (override) {
+        event->ignore();
+    } else {
+        (*ours)->trigger();
+    }
+    return true;
 }
 
 QAction& WindowActions::operator[](const ActionSpec& spec) const {

@@ -51,7 +51,9 @@ class WindowActions : public QObject {
     void cover(QWidget& other) const;
 
     // The shortcuts stay the window's while `control` has the focus, also those the control
-    // would take for itself (a line takes Ctrl+C to copy its own selection alone).
+    // would take for itself (a line takes Ctrl+C to copy its own selection alone), and also
+    // before the window is the active one. Watches the control's keys ahead of every filter
+    // installed on it before.
     void keepFrom(QWidget& control);
 
     // The action of that table row.

@@ -1,9 +1,11 @@
 // What a desktop user's hands expect of the calculator window, beside the design's keys:
 // copying a result, pasting a number, the keypad's decimal key, F1 and Ctrl+Q, and a
 // screen reader told what each key did.
+#include <qpa/qwindowsysteminterface.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QTest>
 #include <QTextBrowser>
@@ -69,6 +71,10 @@ class DesktopHabitsTest : public QObject {
     void ctrlQClosesAsOffDoes();
     void aFocusedLineLeavesTheShortcutsToTheWindow_data();
     void aFocusedLineLeavesTheShortcutsToTheWindow();
+    void shortcutsWorkBeforeTheWindowIsActive_data();
+    void shortcutsWorkBeforeTheWindowIsActive();
+    void helpViewerClosesBeforeItIsActive_data();
+    void helpViewerClosesBeforeItIsActive();
     void shortcutsLeaveTheHelpViewerAndDialogsAlone_data();
     void shortcutsLeaveTheHelpViewerAndDialogsAlone();
     void calculatorMadeActiveBringsTheDialogForward_data();
@@ -357,6 +363,63 @@ void DesktopHabitsTest::aFocusedLineLeavesTheShortcutsToTheWindow() {
     QTEST(Entry(window), "entry");
     QTEST(QGuiApplication::clipboard()->text(), "clipboard");
     QCOMPARE(Level(window, 1), "5");
+}
+
+void DesktopHabitsTest::shortcutsWorkBeforeTheWindowIsActive_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("entry");  // after 1 and 2
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Ctrl+Z") << (Qt::CTRL | Qt::Key_Z) << "1"
+                            << "" << true;
+    QTest::newRow("Ctrl+C") << (Qt::CTRL | Qt::Key_C) << "12"
+                            << "12" << true;
+    QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << "12"
+                            << "" << false;
+}
+
+// On Wayland Qt makes a window active only after the keys that came with its keyboard focus:
+// a shortcut among them reaches the focused key as a key press, and does its action all the
+// same.
+void DesktopHabitsTest::shortcutsWorkBeforeTheWindowIsActive() {
+    QFETCH(QKeyCombination, keys);
+    CalculatorWindow window(fixture_.kept());
+    QVERIFY(ShowActive(window));
+    Type("12");
+    QGuiApplication::clipboard()->clear();
+    QWidget* focus = window.focusWidget();
+    QVERIFY(focus != nullptr);
+    // Neither Qt's active window nor its focus window yet, as while the activation waits.
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        nullptr);
+    QCOMPARE(QGuiApplication::focusWindow(), nullptr);
+    const QChar control(keys.key() - Qt::Key_A + 1);
+    QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers(), QString(control));
+    QApplication::sendEvent(focus, &press);
+    QTEST(Entry(window), "entry");
+    QTEST(QGuiApplication::clipboard()->text(), "clipboard");
+    QTEST(window.isVisible(), "shown");
+}
+
+void DesktopHabitsTest::helpViewerClosesBeforeItIsActive_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << (Qt::CTRL | Qt::Key_W);
+}
+
+// Its keys close the help as it appears, before Qt has made it the active window.
+void DesktopHabitsTest::helpViewerClosesBeforeItIsActive() {
+    QFETCH(QKeyCombination, keys);
+    CalculatorWindow calculator(fixture_.kept());
+    QVERIFY(ShowActive(calculator));
+    Click(calculator, {"cmdFunc(4)"});
+    auto* viewer = calculator.findChild<zentavo::ui::HelpViewer*>();
+    QVERIFY(viewer != nullptr);
+    QTRY_VERIFY(viewer->isVisible());
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        nullptr);
+    QTest::keyClick(&viewer->browser(), keys.key(), keys.keyboardModifiers());
+    QVERIFY(!viewer->isVisible());
 }
 
 // The help viewer and the dialogs have keys of their own; the calculator's do not reach

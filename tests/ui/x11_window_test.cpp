@@ -14,47 +14,23 @@ using zentavo::testing::Atom;
 using zentavo::testing::FrameOf;
 using zentavo::testing::ManagedWindows;
 using zentavo::testing::Owned;
+using zentavo::testing::Property32List;
 using zentavo::testing::SendClientMessage;
+using zentavo::testing::Title;
 using zentavo::testing::XDesktop;
 using zentavo::ui::ToPixels;
 using zentavo::ui::TwipsRect;
 
 namespace {
 
-// The 32-bit items of a window's property.
-QList<uint32_t> Property32List(xcb_connection_t* x, xcb_window_t window, const QByteArray& name) {
-    const auto reply = Owned(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, Atom(x, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
-        nullptr));
-    QList<uint32_t> items;
-    if (reply && reply->format == 32) {
-        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-        for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
-            items.append(values[i]);
-        }
-    }
-    return items;
-}
-
 bool KeptAbove(xcb_connection_t* x, xcb_window_t window) {
     return Property32List(x, window, "_NET_WM_STATE").contains(Atom(x, "_NET_WM_STATE_ABOVE"));
-}
-
-QByteArray Title(xcb_connection_t* x, xcb_window_t window) {
-    const auto reply = Owned(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-        nullptr));
-    if (!reply) {
-        return {};
-    }
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
 }
 
 // The managed window with this title, once it is there; 0 when there is none within 10 s.
 xcb_window_t WindowTitled(xcb_connection_t* x, const QByteArray& title) {
     xcb_window_t found = 0;
-    QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
             for (const xcb_window_t window : ManagedWindows(x)) {
                 if (Title(x, window) == title) {
@@ -64,7 +40,7 @@ xcb_window_t WindowTitled(xcb_connection_t* x, const QByteArray& title) {
             return found != 0;
         },
         10000);
-    return found;
+    return shown ? found : 0;
 }
 
 bool Xdotool(const XDesktop& desktop, const QStringList& arguments) {
@@ -123,7 +99,9 @@ bool MoveFrame(xcb_connection_t* x, xcb_window_t window, QPoint to) {
                                   static_cast<uint32_t>(asked.y())};
         xcb_configure_window(x, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
         xcb_flush(x);
-        QTest::qWaitFor([&] { return FrameOf(x, window).topLeft() != before; }, 10000);
+        if (!QTest::qWaitFor([&] { return FrameOf(x, window).topLeft() != before; }, 10000)) {
+            break;
+        }
         asked += to - FrameOf(x, window).topLeft();
     }
     return FrameOf(x, window).topLeft() == to;

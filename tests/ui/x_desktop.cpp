@@ -65,8 +65,8 @@ XDesktop::XDesktop() : env_(QProcessEnvironment::systemEnvironment()) {
     }
     env_.insert("DISPLAY", display);
     env_.insert("XDG_CONFIG_HOME", config_.path());
-    env_.insert("XDG_STATE_HOME", config_.filePath(QStringLiteral("state")));
     env_.insert("XDG_RUNTIME_DIR", runtime_.path());
+    env_.insert("XDG_STATE_HOME", state_.path());
     windowManager_ = std::make_unique<WindowManager>(env_);
 }
 
@@ -74,10 +74,17 @@ XDesktop::~XDesktop() = default;
 
 void XDesktop::start(QProcess& process, const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& extra) const {
+    setUp(process, program, arguments, extra);
+    process.start();
+}
+
+void XDesktop::setUp(QProcess& process, const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& extra) const {
     QProcessEnvironment env = env_;
     env.insert(extra);
     process.setProcessEnvironment(env);
-    process.start(program, arguments);
+    process.setProgram(program);
+    process.setArguments(arguments);
 }
 
 xcb_window_t XDesktop::shownWindow() const {
@@ -95,12 +102,12 @@ QString XDesktop::settingsFile() const {
     return config_.filePath(QStringLiteral("Brovane/Zentavo.conf"));
 }
 
-QString XDesktop::stateFile() const {
-    return config_.filePath(QStringLiteral("state/Brovane/Zentavo.state"));
-}
-
 QString XDesktop::lockFile() const {
     return runtime_.filePath(QStringLiteral("zentavo.lock"));
+}
+
+QString XDesktop::stateFile() const {
+    return state_.filePath(QStringLiteral("Brovane/Zentavo.state"));
 }
 
 void XDesktop::stopServer() {

@@ -49,6 +49,9 @@ class XDesktop {
     // `extra` besides.
     void start(QProcess& process, const QString& program, const QStringList& arguments,
                const QProcessEnvironment& extra = {}) const;
+    // The same, without starting it.
+    void setUp(QProcess& process, const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& extra = {}) const;
     // The one window that the window manager manages, once it is shown; 0 when there is
     // none within 10 s.
     xcb_window_t shownWindow() const;
@@ -67,6 +70,7 @@ class XDesktop {
     QProcessEnvironment env_;
     QTemporaryDir config_;
     QTemporaryDir runtime_;
+    QTemporaryDir state_;
     std::unique_ptr<WindowManager> windowManager_;
 };
 

@@ -55,18 +55,33 @@ std::optional<uint32_t> Property32(xcb_connection_t* x, xcb_window_t window, xcb
     return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
-QList<xcb_window_t> ManagedWindows(xcb_connection_t* x) {
+QList<uint32_t> Property32List(xcb_connection_t* x, xcb_window_t window, const QByteArray& name) {
     const auto reply = Owned(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, Root(x), Atom(x, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+        x, xcb_get_property(x, 0, window, Atom(x, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
         nullptr));
-    QList<xcb_window_t> windows;
+    QList<uint32_t> items;
     if (reply && reply->format == 32) {
-        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
         for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
-            windows.append(ids[i]);
+            items.append(values[i]);
         }
     }
-    return windows;
+    return items;
+}
+
+QByteArray Title(xcb_connection_t* x, xcb_window_t window) {
+    const auto reply = Owned(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr));
+    if (!reply) {
+        return {};
+    }
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+QList<xcb_window_t> ManagedWindows(xcb_connection_t* x) {
+    return Property32List(x, Root(x), "_NET_CLIENT_LIST");
 }
 
 void SendClientMessage(xcb_connection_t* x, xcb_window_t destination, uint32_t mask,

@@ -53,6 +53,12 @@ xcb_window_t Root(xcb_connection_t* x);
 // The first 32-bit item of a window's property, if it has one.
 std::optional<uint32_t> Property32(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name);
 
+// Every 32-bit item of a window's property (at most 1024).
+QList<uint32_t> Property32List(xcb_connection_t* x, xcb_window_t window, const QByteArray& name);
+
+// A window's title (WM_NAME), as its bytes.
+QByteArray Title(xcb_connection_t* x, xcb_window_t window);
+
 // The window manager's list of the windows it manages.
 QList<xcb_window_t> ManagedWindows(xcb_connection_t* x);
 

@@ -22,8 +22,8 @@ namespace {
 
 const QString kAppId = QStringLiteral("com.brovane.Zentavo");
 const QString kPasteError = QStringLiteral("Zentavo - Paste Error");
-const QStringList kCtrlV{"-M", "ctrl", "-k", "v", "-m", "ctrl"};
-const QStringList kCtrlC{"-M", "ctrl", "-k", "c", "-m", "ctrl"};
+const QStringList kCtrlV{"ctrl+v"};
+const QStringList kCtrlC{"ctrl+c"};
 
 // How a row pastes: Ctrl+V pastes the clipboard, the middle button the primary selection.
 enum class How { CtrlV, MiddleButton };
@@ -76,8 +76,7 @@ class SwayPasteTest : public QObject {
 
   private:
     void startCalculator();
-    // Types through a virtual keyboard of wtype's, whose first keys a new keyboard may lose
-    // unless they wait a moment.
+    // Types through the seat's keyboard.
     void type(const QStringList& keys) const;
     void pressMiddleButton() const;
     void paste(How how) const;
@@ -97,8 +96,9 @@ class SwayPasteTest : public QObject {
 };
 
 void SwayPasteTest::initTestCase() {
-    sway_ = std::make_unique<SwaySession>(
-        QStringList{QStringLiteral(ZENTAVO_PROGRAM), QStringLiteral(VIRTUAL_POINTER_PROGRAM)});
+    sway_ = std::make_unique<SwaySession>(QStringList{QStringLiteral(ZENTAVO_PROGRAM),
+                                                      QStringLiteral(VIRTUAL_POINTER_PROGRAM),
+                                                      QStringLiteral(VIRTUAL_KEYBOARD_PROGRAM)});
     if (!sway_->whyNotRunning().isEmpty()) {
         QSKIP(qPrintable(sway_->whyNotRunning()));
     }
@@ -144,7 +144,7 @@ void SwayPasteTest::startCalculator() {
 }
 
 void SwayPasteTest::type(const QStringList& keys) const {
-    sway_->run("wtype", QStringList{"-s", "800"} + keys);
+    QVERIFY(sway_->press(keys));
 }
 
 void SwayPasteTest::pressMiddleButton() const {
@@ -241,7 +241,7 @@ void SwayPasteTest::pasteFromAnotherProgram() {
     // Refused at once, without waiting for the owner's patience to run out.
     QTRY_VERIFY_WITH_TIMEOUT(boxShown(), 10000);
     QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
-    type({"-k", "Return"});
+    type({"Return"});
     QTRY_VERIFY_WITH_TIMEOUT(!boxShown(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(copied(), QByteArray("9"), 15000);
 }
@@ -272,27 +272,25 @@ void SwayPasteTest::pasteFromAnOwnerThatNeverAnswers() {
     QFETCH(How, how);
     QVERIFY(own(how, "text/plain;charset=utf-8", "42"));
     ::kill(static_cast<pid_t>(owner_.processId()), SIGSTOP);
-    // The keys come in one stream, right after Ctrl+V; the middle button is pressed while the
-    // virtual keyboard waits to type them.
-    QProcess keys;
-    sway_->setUp(keys, "wtype",
-                 QStringList{"-s", "800"} + (how == How::CtrlV ? kCtrlV : QStringList()) +
-                     QStringList{"78"} + kCtrlC);
-    keys.start();
+    // The keys come right after the paste, in one stream with Ctrl+V.
     QElapsedTimer clock;
     if (how == How::MiddleButton) {
         pressMiddleButton();
         clock.start();
-    }
-    QVERIFY(keys.waitForFinished(10000));
-    if (how == How::CtrlV) {
+        type(QStringList{"7", "8"} + kCtrlC);
+    } else {
+        type(kCtrlV + QStringList{"7", "8"} + kCtrlC);
         clock.start();
     }
-    QCOMPARE(selection(How::CtrlV), QByteArray("978"));
-    QVERIFY(!boxShown());
+    // Answered while the paste waits for its owner, whose answer it awaits for 5 s.
+    QTRY_COMPARE_WITH_TIMEOUT(selection(How::CtrlV), QByteArray("978"), 3000);
+    // Not given up while the owner's 5 s last; under load the copy may come near their end.
+    if (clock.elapsed() < 4000) {
+        QVERIFY(!boxShown());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(boxShown(), 15000);
     QVERIFY2(clock.elapsed() >= 4000, qPrintable(QString::number(clock.elapsed())));
-    type({"-k", "Return"});
+    type({"Return"});
     QTRY_VERIFY_WITH_TIMEOUT(!boxShown(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(copied(), QByteArray("978"), 15000);
 }

@@ -1,6 +1,7 @@
 #include "sway_session.h"
 
 #include <grp.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
 
 namespace zentavo::testing {
 namespace {
@@ -22,12 +24,15 @@ bool AsRoot() {
     return ::geteuid() == 0;
 }
 
-// The user every program of the session runs as.
+// The user every program of the session runs as. A program of the session ends with the test
+// that started it, also when the test is killed or crashes (a change of user clears the
+// signal, so it is asked for after).
 void BecomeTheSessionsUser() {
     if (AsRoot() &&
         (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
         ::_exit(125);
     }
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
 bool GiveToTheSessionsUser(const QString& path) {
@@ -95,6 +100,7 @@ SwaySession::SwaySession(const QStringList& programs) {
         if (!ipc.isEmpty() && !displays.isEmpty()) {
             swaySocket_ = runtime.filePath(ipc.front());
             waylandName_ = displays.front();
+            startKeyboard();
             return;
         }
         sway_.waitForFinished(50);
@@ -107,7 +113,31 @@ SwaySession::SwaySession(const QStringList& programs) {
                   .arg(QString::fromLocal8Bit(sway_.readAll().right(600)));
 }
 
+void SwaySession::startKeyboard() {
+    if (!QFileInfo::exists(QDir(root_.path()).filePath("bin/virtual_keyboard"))) {
+        return;
+    }
+    setUp(keyboard_, "virtual_keyboard");
+    keyboard_.start();
+    if (!keyboard_.waitForReadyRead(10000) || keyboard_.readLine() != "ready\n") {
+        whyNot_ = "the virtual keyboard did not start: " +
+                  QString::fromLocal8Bit(keyboard_.readAllStandardError());
+    }
+}
+
+bool SwaySession::press(const QStringList& keys) {
+    if (keyboard_.state() != QProcess::Running) {
+        return false;
+    }
+    keyboard_.write((keys.join(u' ') + u'\n').toUtf8());
+    while (!keyboard_.canReadLine() && keyboard_.waitForReadyRead(10000)) {
+    }
+    return keyboard_.readLine() == "done\n";
+}
+
 SwaySession::~SwaySession() {
+    keyboard_.closeWriteChannel();
+    keyboard_.waitForFinished();
     if (sway_.state() != QProcess::NotRunning) {
         sway_.terminate();
         if (!sway_.waitForFinished(5000)) {

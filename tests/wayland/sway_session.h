@@ -35,6 +35,12 @@ class SwaySession {
                    const QStringList& variables = {}) const;
     // A sway command through swaymsg.
     QByteArray swaymsg(const QStringList& arguments) const;
+    // Presses keys through the seat's one keyboard, in one stream: key names as XKB knows them
+    // ("2", "period", "Return", "F10"), a chord as "ctrl+z". The keyboard is the program
+    // virtual_keyboard, when it is among the session's programs: started with the session and
+    // kept, so that no key waits for a new keyboard and a menu that a key opened stays open.
+    // True once sway has taken the keys.
+    bool press(const QStringList& keys);
 
     // The window of that app id in sway's tree, as get_tree gives it.
     std::optional<QJsonObject> window(const QString& appId) const;
@@ -53,8 +59,12 @@ class SwaySession {
     QString waylandDisplay() const;
 
   private:
+    // The seat's keyboard, there before any window that it types into.
+    void startKeyboard();
+
     QTemporaryDir root_;
     QProcess sway_;
+    QProcess keyboard_;
     QString swaySocket_;
     QString waylandName_;
     QString whyNot_;

@@ -77,9 +77,9 @@ class SwayTest : public QObject {
     bool waitForWindow(const QString& appId, bool focused);
     // Runs a second start to its end, which comes at once.
     bool secondStart(const QStringList& variables);
-    // Types with one virtual keyboard, which stays while it types: a menu that a key opens
-    // stays open for the keys that follow (a keyboard that leaves the seat closes it).
-    void type(const QStringList& wtypeArguments);
+    // Types through the seat's keyboard, which stays: a menu that a key opens stays open for
+    // the keys that follow.
+    void type(const QStringList& keys);
     std::optional<zentavo::Session> closedSession();
 
     std::unique_ptr<SwaySession> sway_;
@@ -88,8 +88,9 @@ class SwayTest : public QObject {
 };
 
 void SwayTest::initTestCase() {
-    sway_ = std::make_unique<SwaySession>(
-        QStringList{QStringLiteral(ZENTAVO_PROGRAM), QStringLiteral(OTHER_WINDOW_PROGRAM)});
+    sway_ = std::make_unique<SwaySession>(QStringList{QStringLiteral(ZENTAVO_PROGRAM),
+                                                      QStringLiteral(OTHER_WINDOW_PROGRAM),
+                                                      QStringLiteral(VIRTUAL_KEYBOARD_PROGRAM)});
     if (!sway_->whyNotRunning().isEmpty()) {
         QSKIP(qPrintable(sway_->whyNotRunning()));
     }
@@ -133,16 +134,13 @@ bool SwayTest::waitForWindow(const QString& appId, bool focused) {
     return false;
 }
 
-void SwayTest::type(const QStringList& wtypeArguments) {
-    sway_->run("wtype", QStringList{"-s", "800"} + wtypeArguments);
+void SwayTest::type(const QStringList& keys) {
+    QVERIFY(sway_->press(keys));
 }
 
 // Closes the calculator with Ctrl+Q; the session it kept.
 std::optional<zentavo::Session> SwayTest::closedSession() {
-    for (int tries = 0; tries < 5 && calculator_.state() == QProcess::Running; ++tries) {
-        type({"-M", "ctrl", "q", "-m", "ctrl"});
-        calculator_.waitForFinished(1000);
-    }
+    type({"ctrl+q"});
     if (calculator_.state() != QProcess::NotRunning && !calculator_.waitForFinished(10000)) {
         return std::nullopt;
     }
@@ -155,7 +153,7 @@ std::optional<zentavo::Session> SwayTest::closedSession() {
 
 void SwayTest::windowAppearsAndKeepsThePlacement_data() {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("close");  // SIGTERM, or Ctrl+Q typed by wtype
+    QTest::addColumn<QString>("close");  // SIGTERM, or Ctrl+Q typed
     for (const char* how : {"native", "dead DISPLAY"}) {
         QTest::addRow("%s, SIGTERM", how) << how << "SIGTERM";
         QTest::addRow("%s, Ctrl+Q", how) << how << "Ctrl+Q";
@@ -171,12 +169,7 @@ void SwayTest::windowAppearsAndKeepsThePlacement() {
     if (close == "SIGTERM") {
         calculator_.terminate();
     } else {
-        // wtype's keyboard is new to the seat each time: keys that come before the calculator
-        // has taken up the keyboard are lost, and typed again.
-        for (int tries = 0; tries < 5 && calculator_.state() == QProcess::Running; ++tries) {
-            type({"-M", "ctrl", "q", "-m", "ctrl"});
-            calculator_.waitForFinished(1000);
-        }
+        type({"ctrl+q"});
     }
     QVERIFY(calculator_.state() == QProcess::NotRunning || calculator_.waitForFinished(10000));
     // No word about the X11 display that is gone: the calculator is where it should be.
@@ -280,13 +273,13 @@ bool SwayTest::secondStart(const QStringList& variables) {
 void SwayTest::paletteStandsInsideTheWindow() {
     QVERIFY(startCalculator("native"));
     const int alone = Width(*sway_->window(kAppId));
-    type({"-M", "ctrl", "f", "-m", "ctrl"});
+    type({"ctrl+f"});
     QTRY_VERIFY_WITH_TIMEOUT(Width(*sway_->window(kAppId)) > alone + 40, 5000);
     QCOMPARE(sway_->windows(kAppId).size(), 1);
     QVERIFY(sway_->window(kAppId)->value("focused").toBool());
-    type({"-k", "Escape"});
+    type({"Escape"});
     QTRY_COMPARE_WITH_TIMEOUT(Width(*sway_->window(kAppId)), alone, 5000);
-    type({"-M", "ctrl", "f", "-m", "ctrl"});
+    type({"ctrl+f"});
     QTRY_VERIFY_WITH_TIMEOUT(Width(*sway_->window(kAppId)) > alone + 40, 5000);
 }
 
@@ -296,19 +289,15 @@ void SwayTest::keyboardReachesMenusAndThePalette_data() {
     QTest::addColumn<QList<double>>("levels");
     // Shift+Tab from ENTER, the first control, goes back to the last.
     QTest::newRow("Shift+F10, Undo")
-        << QStringList{"12", "-M", "shift", "-k", "F10", "-m", "shift", "-s", "500", "u"} << "1"
-        << QList<double>{};
+        << QStringList{"1", "2", "shift+F10", "u"} << "1" << QList<double>{};
     QTest::newRow("menu key, Redo")
-        << QStringList{"34", "-M", "ctrl", "z", "-m", "ctrl", "-k", "Menu", "-s", "500", "r"}
-        << "34" << QList<double>{};
+        << QStringList{"3", "4", "ctrl+z", "Menu", "r"} << "34" << QList<double>{};
     QTest::newRow("Constants key, Space")
-        << QStringList{"-M", "shift", "-k", "Tab", "-k", "Tab",  "-m", "shift",
-                       "-k", "space", "-s", "500", "-k", "Down", "-k", "Return"}
-        << FirstConstant() << QList<double>{};
+        << QStringList{"shift+Tab", "shift+Tab", "space", "Down", "Return"} << FirstConstant()
+        << QList<double>{};
     QTest::newRow("a palette key, then typing at once")
-        << QStringList{"5",     "-M", "ctrl", "f",  "-m",    "ctrl", "-s",    "500", "-M",
-                       "shift", "-k", "Tab",  "-m", "shift", "-k",   "space", "2",   "*"}
-        << "" << QList<double>{240};
+        << QStringList{"5", "ctrl+f", "shift+Tab", "space", "2", "asterisk"} << ""
+        << QList<double>{240};
 }
 
 // What only the keyboard reaches: the menu by Shift+F10 and the menu key, its items by their
@@ -331,7 +320,7 @@ void SwayTest::keyboardReachesMenusAndThePalette() {
 // comes forward again: the calculator takes no input while the dialog is open.
 void SwayTest::modalDialogComesForwardOverTheCalculator() {
     QVERIFY(startCalculator("native"));
-    type({"-M", "shift", "-k", "Tab", "-k", "Tab", "-k", "Tab", "-m", "shift", "-k", "space"});
+    type({"shift+Tab", "shift+Tab", "shift+Tab", "space"});
     const auto dialogOnTop = [this] {
         const QList<QJsonObject> windows = sway_->windows(kAppId);
         return windows.size() == 2 && windows.back().value("name").toString() == "Options" &&

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "seat_globals.h"
+
 namespace {
 
 // zwlr_virtual_pointer_manager_v1 as wayland-scanner would describe it, with only the request
@@ -22,26 +24,6 @@ const wl_interface kManagerInterface = {
     "zwlr_virtual_pointer_manager_v1", 1, 1, kManagerRequests, 0, nullptr};
 const wl_interface kPointerInterface = {"zwlr_virtual_pointer_v1", 1, 0, nullptr, 0, nullptr};
 
-struct Globals {
-    wl_seat* seat = nullptr;
-    wl_proxy* manager = nullptr;
-};
-
-void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-    auto* globals = static_cast<Globals*>(data);
-    if (std::strcmp(interface, wl_seat_interface.name) == 0 && globals->seat == nullptr) {
-        globals->seat =
-            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    } else if (std::strcmp(interface, kManagerInterface.name) == 0) {
-        globals->manager =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kManagerInterface, 1));
-    }
-}
-
-void GlobalRemoved(void*, wl_registry*, uint32_t) {}
-
-const wl_registry_listener kRegistryListener{Global, GlobalRemoved};
-
 }  // namespace
 
 int main() {
@@ -50,10 +32,8 @@ int main() {
         std::fputs("virtual_pointer: no Wayland compositor\n", stderr);
         return 1;
     }
-    Globals globals;
-    wl_registry_add_listener(wl_display_get_registry(display), &kRegistryListener, &globals);
-    wl_display_roundtrip(display);
-    if (globals.seat == nullptr || globals.manager == nullptr) {
+    zentavo::testing::SeatGlobals globals{&kManagerInterface};
+    if (!zentavo::testing::BindSeatGlobals(display, globals)) {
         std::fputs("virtual_pointer: the compositor has no seat or no virtual pointers\n", stderr);
         return 1;
     }
