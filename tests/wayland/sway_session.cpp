@@ -172,11 +172,6 @@ void SwaySession::setUp(QProcess& process, const QString& program, const QString
                                  "\\1suppressions=" + QDir(root_.path()).filePath("lsan.supp")));
         }
     }
-    // What Mesa's EGL keeps is allocated in a driver that is unloaded before the leak check:
-    // only the full stack reaches the EGL library that the suppressions name.
-    if (env.contains("LSAN_OPTIONS")) {
-        env.insert("LSAN_OPTIONS", env.value("LSAN_OPTIONS") + ":fast_unwind_on_malloc=0");
-    }
     for (const QString& variable : variables) {
         const QString name = variable.section(u'=', 0, 0);
         const QString value = variable.section(u'=', 1);
