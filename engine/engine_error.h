@@ -41,7 +41,7 @@ class EngineError : public std::exception {
   public:
     explicit EngineError(ErrorKind kind) noexcept : kind_(kind) {}
     ErrorKind kind() const noexcept { return kind_; }
-    // The kind's text in the table of messages.
+    // The kind's text in the table of messages (defined in messages.cpp).
     const char* what() const noexcept override;
 
   private:

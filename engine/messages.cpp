@@ -121,6 +121,11 @@ MessageText TextOf(ErrorKind kind) noexcept {
     return RowOf(kind).value_or(Silent("no kind of failure"));
 }
 
+// Here rather than beside the class: the text is the table's, and the table knows the kinds.
+const char* EngineError::what() const noexcept {
+    return TextOf(kind_).text.data();  // a literal, ended by its NUL
+}
+
 std::span<const ErrorKind> ErrorKinds() {
     return kEveryKind;
 }

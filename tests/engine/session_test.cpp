@@ -123,7 +123,7 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
 class RestoredEntries : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(RestoredEntries, HoldOnlyWhatKeysWrite) {
-    const Session session{GetParam().entry, 0, {}};
+    const Session session{GetParam().entry, 0, {}, {}};
     EXPECT_EQ(IsSound(session), GetParam().sound);
     EXPECT_EQ(ReadSession(SessionText(session)).has_value(), GetParam().sound);
 }
