@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 namespace zentavo::journeys {
 namespace {
@@ -24,8 +25,17 @@ AccessibilityBus::AccessibilityBus(const Desktop& desktop) : desktop_(desktop) {
                   QString::fromLocal8Bit(bus_.readAllStandardError());
         return;
     }
-    desktop_.setUp(listener_, "/usr/bin/python3", {QStringLiteral(ACCESSIBLE_MENUS)}, variables());
+    // Read from its standing input: the desktop's user (nobody, on sway) may not reach the
+    // source tree.
+    QFile script(QStringLiteral(ACCESSIBLE_MENUS));
+    if (!script.open(QIODevice::ReadOnly)) {
+        whyNot_ = "cannot read " + script.fileName() + ": " + script.errorString();
+        return;
+    }
+    desktop_.setUp(listener_, "/usr/bin/python3", {"-"}, variables());
     listener_.start();
+    listener_.write(script.readAll());
+    listener_.closeWriteChannel();
     if (NextLine(listener_, QDeadlineTimer(30000)) != "listening") {
         whyNot_ = "the AT-SPI listener did not start: " +
                   QString::fromLocal8Bit(listener_.readAllStandardError());

@@ -136,7 +136,7 @@ TEST_P(Menu, ItemsByTheirLetters) {
 // enabled where it can act.
 TEST_P(Menu, UndoNamesTheKeptSession) {
     AccessibilityBus bus(desktop());
-    ASSERT_EQ(bus.whyNotRunning(), "");
+    ASSERT_EQ(bus.whyNotRunning().toStdString(), "");
     ASSERT_TRUE(calculator().start());
     ASSERT_TRUE(calculator().play("4 ENTER 5"));
     const std::optional<Session> closed = calculator().closeAndKeep();
@@ -161,7 +161,7 @@ TEST_P(Menu, UndoNamesTheKeptSession) {
 // The display lines keep the Edit menu they always had: Copy and Move Stack Value.
 TEST_P(Menu, DisplayLinesKeepTheirEditMenu) {
     AccessibilityBus bus(desktop());
-    ASSERT_EQ(bus.whyNotRunning(), "");
+    ASSERT_EQ(bus.whyNotRunning().toStdString(), "");
     ASSERT_TRUE(calculator().start(bus.variables()));
     ASSERT_TRUE(calculator().play("5 ENTER"));
     ASSERT_TRUE(calculator().clickLine(1, 3));
