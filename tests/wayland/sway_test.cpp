@@ -89,7 +89,7 @@ class SwayTest : public QObject {
 
 void SwayTest::initTestCase() {
     sway_ = std::make_unique<SwaySession>(QStringList{QStringLiteral(ZENTAVO_PROGRAM),
-                                                      QStringLiteral(OTHER_WINDOW_PROGRAM),
+                                                      QStringLiteral(BARE_QT_WINDOW_PROGRAM),
                                                       QStringLiteral(VIRTUAL_KEYBOARD_PROGRAM)});
     if (!sway_->whyNotRunning().isEmpty()) {
         QSKIP(qPrintable(sway_->whyNotRunning()));
@@ -215,7 +215,7 @@ void SwayTest::secondStartBringsTheFirstForward() {
     QFETCH(QString, activation);
     sway_->swaymsg({"focus_on_window_activation", activation});
     QVERIFY(startCalculator(how));
-    sway_->setUp(other_, QFileInfo(OTHER_WINDOW_PROGRAM).fileName(), {},
+    sway_->setUp(other_, QFileInfo(BARE_QT_WINDOW_PROGRAM).fileName(), {},
                  {"QT_QPA_PLATFORM=wayland"});
     other_.start();
     QVERIFY(waitForWindow(kOtherAppId, true));
